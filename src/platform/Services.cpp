@@ -1,0 +1,54 @@
+#include "platform/Services.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMessageBox>
+
+#include <cstdio>
+
+namespace kruizel {
+
+Pictures Pictures::besideProgram()
+{
+    return Pictures(QCoreApplication::applicationDirPath() + QStringLiteral("/Beeld"));
+}
+
+QString Pictures::pathOf(const QString &name) const
+{
+    QString file = name;
+    while (file.startsWith(u'\\') || file.startsWith(u'/'))
+        file.remove(0, 1);
+    // A picture name is a bare file name: nothing outside the picture folder is read.
+    file = QFileInfo(file).fileName();
+    return folder_ + u'/' + file;
+}
+
+QPixmap Pictures::load(const QString &name) const
+{
+    const QString path = pathOf(name);
+    QImageReader reader(path);
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        std::fprintf(stderr, "kruizel: picture %s could not be read (%s); the screen goes on without it\n",
+                     qPrintable(path), qPrintable(reader.errorString()));
+        return {};
+    }
+    return QPixmap::fromImage(image);
+}
+
+void QtMessageBoxes::show(const QString &text, const QString &title, Icon icon)
+{
+    QMessageBox box(icon == Icon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon, title,
+                    text, QMessageBox::Ok, QApplication::activeWindow());
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+void QtBeeper::beep()
+{
+    QApplication::beep();
+}
+
+} // namespace kruizel

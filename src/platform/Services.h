@@ -1,0 +1,51 @@
+// The small services a screen may use: message boxes, the beep, pictures.
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+
+namespace kruizel {
+
+class MessageBoxes {
+public:
+    enum class Icon { None, Exclamation };
+    static inline const QString kTitle = QStringLiteral("Kruizel");
+
+    virtual ~MessageBoxes() = default;
+    // Modal, one OK button; returns when the player has closed it.
+    virtual void show(const QString &text, const QString &title = kTitle, Icon icon = Icon::None) = 0;
+};
+
+class Beeper {
+public:
+    virtual ~Beeper() = default;
+    virtual void beep() = 0;
+};
+
+// Pictures read from the Beeld folder beside the program.
+class Pictures {
+public:
+    explicit Pictures(QString folder) : folder_(std::move(folder)) {}
+    // The folder of the running program's pictures.
+    static Pictures besideProgram();
+
+    // name may start with a backslash ("\spook.gif"), as the screens write it.
+    // A missing or unreadable file gives an empty picture and one warning line.
+    QPixmap load(const QString &name) const;
+    QString pathOf(const QString &name) const;
+
+private:
+    QString folder_;
+};
+
+class QtMessageBoxes : public MessageBoxes {
+public:
+    void show(const QString &text, const QString &title, Icon icon) override;
+};
+
+class QtBeeper : public Beeper {
+public:
+    void beep() override;
+};
+
+} // namespace kruizel

@@ -1,0 +1,99 @@
+// Test forms of the platform services.
+#pragma once
+
+#include "board/Random.h"
+#include "media/MusicPlayer.h"
+#include "platform/Services.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+namespace kruizel::test {
+
+// Hands out a fixed list of values, then repeats the last one (0 when none was given).
+class ScriptedRandom : public Random {
+public:
+    ScriptedRandom(std::initializer_list<double> values = {}) : values_(values) {}
+    void push(double v) { values_.push_back(v); }
+    double next() override;
+    void randomize() override { ++randomizeCount; }
+    int draws = 0;
+    int randomizeCount = 0;
+
+private:
+    std::deque<double> values_;
+    double last_ = 0.0;
+};
+
+// A reproducible generator: the game's own with a fixed seed that randomize() keeps.
+class SeededRandom : public Random {
+public:
+    explicit SeededRandom(std::uint64_t seed = 1) : inner_(seed) {}
+    double next() override { return inner_.next(); }
+    void randomize() override {}
+
+private:
+    ClockRandom inner_;
+};
+
+struct ShownBox {
+    QString text;
+    QString title;
+    MessageBoxes::Icon icon;
+};
+
+// Records every box and returns at once, as if the player pressed OK.
+class RecordingMessageBoxes : public MessageBoxes {
+public:
+    void show(const QString &text, const QString &title, Icon icon) override;
+    QStringList texts() const;
+    std::vector<ShownBox> boxes;
+    // Runs while a box "is open", before show() returns.
+    std::function<void(const ShownBox &)> whileOpen;
+};
+
+class CountingBeeper : public Beeper {
+public:
+    void beep() override { ++count; }
+    int count = 0;
+};
+
+class FakeMusicPlayer : public MusicPlayer {
+public:
+    void setFileName(const QString &path) override { file = path; }
+    QString fileName() const override { return file; }
+    void play() override { state = kPlaying; ++plays; }
+    void stop() override { state = kStopped; ++stops; }
+    int playState() const override { return state; }
+    QString file;
+    int state = kStopped;
+    int plays = 0;
+    int stops = 0;
+};
+
+class RecordingSoundEffects : public SoundEffects {
+public:
+    void play(const QString &path) override { played.push_back(path); }
+    QStringList played;
+};
+
+// Players that make no sound; remembers every music player it made while it lives.
+class FakeMedia : public Media {
+public:
+    std::unique_ptr<MusicPlayer> makeMusicPlayer() override;
+    SoundEffects &effects() override { return sounds; }
+    // The player made last, or null when it was destroyed.
+    FakeMusicPlayer *lastPlayer() const;
+    RecordingSoundEffects sounds;
+    int made = 0;
+
+private:
+    struct Tracker;
+    std::vector<std::shared_ptr<Tracker>> trackers_;
+};
+
+} // namespace kruizel::test
