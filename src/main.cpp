@@ -1,1 +1,55 @@
-int main() { return 0; }
+// Kruizel: seven games of noughts and crosses for children, against the computer.
+#include "board/Random.h"
+#include "frame/Context.h"
+#include "media/RealMedia.h"
+#include "platform/Scheduler.h"
+#include "platform/Services.h"
+#include "shell/AppScreens.h"
+#include "shell/Shell.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+bool haveDisplay()
+{
+    const char *platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform && *platform)
+        return true; // the user chose a platform (offscreen, wayland, ...) on purpose
+    const char *x = std::getenv("DISPLAY");
+    const char *wl = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wl && *wl);
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (!haveDisplay()) {
+        std::fprintf(stderr, "kruizel: no display found (DISPLAY is not set); start it on a desktop\n");
+        return 1;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kruizel"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/design/kruizel.svg")));
+    // Screens close through the menu; hiding the last one must not end the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    using namespace kruizel;
+    RealScheduler scheduler;
+    QtMessageBoxes messages;
+    ClockRandom random(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    random.randomize();
+    QtBeeper beeper;
+    Pictures pictures = Pictures::besideProgram();
+    RealMedia media;
+    AppScreens screens(shell::makeScreen, [] { QCoreApplication::exit(0); });
+    Context ctx{ scheduler, messages, random, beeper, pictures, media, screens };
+    screens.setContext(ctx);
+
+    shell::start(screens);
+    return QApplication::exec();
+}

@@ -1,0 +1,32 @@
+// A match of 20 or 50 games, its result and the help text every variant screen shows.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace kruizel {
+
+struct Match {
+    int gamesInMatch = 20;
+    int gamesPlayed = 0;
+    int won = 0;
+    int lost = 0;
+    int drawn = 0;
+
+    bool isOver() const { return gamesPlayed >= gamesInMatch; }
+};
+
+enum class MatchOutcome { Won, Lost, Draw };
+
+// Compares the counters as numbers; drawn games do not weigh in.
+MatchOutcome matchOutcome(int won, int lost);
+QString matchResultText(int won, int lost);
+
+// The help box: paragraph 1 ("1. ..." with the variant's own lines), then paragraphs 2 to 5,
+// an empty line between paragraphs, lines joined by CR LF, no break at the end.
+// paragraph4 replaces the standard music paragraph where a variant has its own.
+QString helpText(const QStringList &paragraph1, const QString &paragraph4 = {});
+
+inline const QString kHelpTitle = QStringLiteral("Hulp bij dit spel.");
+
+} // namespace kruizel

@@ -1,0 +1,40 @@
+#include "frame/Muziek.h"
+
+#include "frame/Screen.h"
+#include "media/MusicPlayer.h"
+
+#include <QDir>
+
+namespace kruizel::Muziek {
+
+namespace {
+MusicPlayer &speler(ScreenRegistry &screens)
+{
+    // Only the variant 1 screen hosts the player; the registry loads it when needed.
+    return dynamic_cast<MusicHost &>(screens.shared(ScreenId::Oxo1)).MediaPlayer1();
+}
+} // namespace
+
+QString muziekPad()
+{
+    return QDir::currentPath() + QStringLiteral("/Geluid") + QStringLiteral("/daysof49.mid");
+}
+
+void StartMuziek(ScreenRegistry &screens)
+{
+    MusicPlayer &p = speler(screens);
+    p.setFileName(muziekPad());
+    p.play();
+}
+
+void MuziekAanUit(ScreenRegistry &screens)
+{
+    MusicPlayer &p = speler(screens);
+    const int state = p.playState();
+    if (state == MusicPlayer::kPlaying)
+        p.stop();
+    else if (state == MusicPlayer::kStopped)
+        p.play();
+}
+
+} // namespace kruizel::Muziek

@@ -1,0 +1,139 @@
+#include "frame/Screen.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+
+namespace kruizel {
+
+Screen::Screen(Context &ctx, ScreenId id, const QString &caption, QColor background, WindowKind kind)
+    : ctx_(ctx), id_(id), kind_(kind), canvas_(new DesignCanvas(background, this))
+{
+    setWindowTitle(caption);
+    setCentralWidget(canvas_);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, background);
+    setPalette(pal);
+    if (kind == WindowKind::Maximised) {
+        // Title and minimise box only: no close box, no maximise box.
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                       | Qt::WindowMinimizeButtonHint);
+    } else {
+        setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    }
+}
+
+Screen::~Screen() = default;
+
+void Screen::stopEverything()
+{
+    for (auto &t : timers_)
+        t->setEnabled(false);
+}
+
+void Screen::showScreen()
+{
+    QScreen *where = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (kind_ == WindowKind::Maximised) {
+        // Where no window manager maximises (a kiosk, a bare X server) the normal size
+        // already fills the screen.
+        if (where && !isVisible())
+            setGeometry(where->availableGeometry());
+        showMaximized();
+    } else {
+        if (where) {
+            QRect r(QPoint(), size());
+            r.moveCenter(where->availableGeometry().center());
+            move(r.topLeft());
+        }
+        show();
+    }
+    raise();
+    activateWindow();
+}
+
+Timer &Screen::addTimer(int intervalMs, bool enabled, std::function<void()> handler)
+{
+    timers_.push_back(std::make_unique<Timer>(ctx_.scheduler, std::move(handler)));
+    Timer &t = *timers_.back();
+    t.setInterval(intervalMs);
+    t.setEnabled(enabled);
+    return t;
+}
+
+QLabel *Screen::label(const QString &name, const QString &text, QRect twips, double points,
+                      QColor colour, bool bold, bool underline, Qt::Alignment align, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent ? parent : canvas_);
+    l->setObjectName(name);
+    l->setAlignment(align);
+    l->setWordWrap(true);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    l->setPalette(pal);
+    canvas_->place(l, twips);
+    canvas_->setDesignFont(l, points, bold, underline);
+    return l;
+}
+
+QLineEdit *Screen::hiddenField(const QString &name, const QString &text)
+{
+    auto *f = new QLineEdit(text, canvas_);
+    f->setObjectName(name);
+    f->hide();
+    return f;
+}
+
+void Screen::setTextField(const QString &name, const QString &text)
+{
+    if (auto *f = findChild<QLineEdit *>(name))
+        f->setText(text);
+}
+
+QString Screen::textField(const QString &name) const
+{
+    const auto *f = findChild<QLineEdit *>(name);
+    return f ? f->text() : QString();
+}
+
+void Screen::stackFrontToBack(std::initializer_list<QWidget *> widgets)
+{
+    // Raising from the back to the front leaves the first one on top.
+    for (auto it = std::rbegin(widgets); it != std::rend(widgets); ++it)
+        (*it)->raise();
+}
+
+void Screen::closeEvent(QCloseEvent *e)
+{
+    // A close request never just hides a screen: that would leave an invisible process.
+    e->ignore();
+    if (onCloseRequest_)
+        onCloseRequest_();
+}
+
+namespace {
+int incremented(const QString &text)
+{
+    bool ok = false;
+    const int n = text.trimmed().toInt(&ok);
+    return (ok ? n : 0) + 1;
+}
+} // namespace
+
+int addOneTo(QLabel *counter)
+{
+    const int n = incremented(counter->text());
+    counter->setText(QString::number(n));
+    return n;
+}
+
+int addOneTo(QLineEdit *counter)
+{
+    const int n = incremented(counter->text());
+    counter->setText(QString::number(n));
+    return n;
+}
+
+} // namespace kruizel

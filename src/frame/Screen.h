@@ -1,0 +1,78 @@
+// A window of the game: menu bar, design canvas, its timers; loaded and unloaded by the registry.
+#pragma once
+
+#include "frame/Context.h"
+#include "frame/ScreenRegistry.h"
+#include "platform/DesignCanvas.h"
+#include "platform/Scheduler.h"
+
+#include <QMainWindow>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+
+namespace kruizel {
+
+class Screen : public QMainWindow {
+public:
+    enum class WindowKind {
+        Maximised,  // full screen, no close box
+        SmallCentred // fixed size, no title bar, no task-bar entry
+    };
+
+    Screen(Context &ctx, ScreenId id, const QString &caption, QColor background,
+           WindowKind kind = WindowKind::Maximised);
+    ~Screen() override;
+
+    ScreenId screenId() const { return id_; }
+    Context &context() const { return ctx_; }
+    DesignCanvas &canvas() const { return *canvas_; }
+    WindowKind windowKind() const { return kind_; }
+
+    // The load handler, run by the registry once the controls exist.
+    virtual void Form_Load() {}
+    // Unloading: every timer and player of the screen stops at once.
+    virtual void stopEverything();
+    // Shows the screen as its window kind asks.
+    void showScreen();
+
+    // Writes a hidden text field of this screen by its name (values passed between screens).
+    void setTextField(const QString &name, const QString &text);
+    QString textField(const QString &name) const;
+
+    // What a close request from the window system does (the shell makes it "Stoppen").
+    void setCloseRequestHandler(std::function<void()> handler) { onCloseRequest_ = std::move(handler); }
+
+protected:
+    // A timer owned by this screen; it stops when the screen is unloaded.
+    Timer &addTimer(int intervalMs, bool enabled, std::function<void()> handler);
+
+    // Controls, each named as the game names it.
+    QLabel *label(const QString &name, const QString &text, QRect twips, double points,
+                  QColor colour, bool bold = false, bool underline = false,
+                  Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop, QWidget *parent = nullptr);
+    QLineEdit *hiddenField(const QString &name, const QString &text);
+    // The front-to-back order of a control table, as stacking order.
+    static void stackFrontToBack(std::initializer_list<QWidget *> widgets);
+
+    void closeEvent(QCloseEvent *e) override;
+
+    Context &ctx_;
+
+private:
+    ScreenId id_;
+    WindowKind kind_;
+    DesignCanvas *canvas_;
+    std::vector<std::unique_ptr<Timer>> timers_;
+    std::function<void()> onCloseRequest_;
+};
+
+// Reads a counter kept as decimal text, adds one and writes it back without leading zeros.
+int addOneTo(QLabel *counter);
+int addOneTo(QLineEdit *counter);
+
+} // namespace kruizel

@@ -1,0 +1,152 @@
+#include "frame/VariantScreen.h"
+
+#include "platform/Services.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace kruizel {
+
+namespace {
+constexpr std::uint32_t kDonkerblauw = 0x00C00000;
+constexpr std::uint32_t kBeurtKleur = 0x00404000;
+constexpr std::uint32_t kNavy = 0x00800000;
+constexpr std::uint32_t kDonkerrood = 0x000000C0;
+constexpr std::uint32_t kGeel = 0x0000FFFF;
+constexpr double kScorePoints = 20;
+} // namespace
+
+VariantScreen::VariantScreen(Context &ctx, ScreenId id, int variant, const QString &caption)
+    : Screen(ctx, id, caption, bgr(kLichtgeel)), variant_(variant)
+{
+    lblInstellen = label(QStringLiteral("lblInstellen"), QStringLiteral("Klik om de instellingen te veranderen !"),
+                         {}, 12, bgr(kDonkerblauw), true, true);
+    lblBeurt = label(QStringLiteral("lblBeurt"), QStringLiteral("Hoeveel beurten ?"), {}, 11, bgr(kBeurtKleur),
+                     false, true);
+    fraBeurt = frameControl(QStringLiteral("fraBeurt"), {});
+    optBeurt20 = option(QStringLiteral("optBeurt20"), QStringLiteral("20"), QRect(0, 0, 900, 360), fraBeurt);
+    optBeurt50 = option(QStringLiteral("optBeurt50"), QStringLiteral("50"), QRect(1000, 0, 900, 360), fraBeurt);
+    optBeurt20->setChecked(true);
+    QObject::connect(optBeurt20, &QRadioButton::clicked, this, [this] { match_.gamesInMatch = 20; });
+    QObject::connect(optBeurt50, &QRadioButton::clicked, this, [this] { match_.gamesInMatch = 50; });
+    cmdStarten = button(QStringLiteral("cmdStarten"), QStringLiteral("Starten"), {}, bgr(kGeel), 14);
+
+    const auto caption1 = [this](const QString &name, const QString &text) {
+        auto *l = label(name, text, {}, kScorePoints, bgr(kNavy), true);
+        l->hide();
+        return l;
+    };
+    lblGewonnen = caption1(QStringLiteral("lblGewonnen"), QStringLiteral("gewonnen :"));
+    lblVerloren = caption1(QStringLiteral("lblVerloren"), QStringLiteral("verloren :"));
+    lblGelijkspel = caption1(QStringLiteral("lblGelijkspel"), QStringLiteral("gelijk spel :"));
+    const auto counter = [this](const QString &name) {
+        auto *l = label(name, QStringLiteral("0"), {}, kScorePoints, bgr(kDonkerrood), true, false,
+                        Qt::AlignRight | Qt::AlignTop);
+        l->hide();
+        return l;
+    };
+    lblScore1 = counter(QStringLiteral("lblScore1"));
+    lblScore2 = counter(QStringLiteral("lblScore2"));
+    lblScore3 = counter(QStringLiteral("lblScore3"));
+    txtScoreTotaal = hiddenField(QStringLiteral("txtScoreTotaal"), QStringLiteral("0"));
+}
+
+void VariantScreen::placeFrameControls(QPoint instellen, QPoint beurt, QPoint starten, QPoint scoreboard)
+{
+    canvas().place(lblInstellen, QRect(instellen, QSize(6000, 330)));
+    canvas().place(lblBeurt, QRect(beurt, QSize(2200, 300)));
+    canvas().place(fraBeurt, QRect(beurt + QPoint(2300, -40), QSize(2000, 380)));
+    canvas().place(cmdStarten, QRect(starten, QSize(2400, 600)));
+    QLabel *captions[] = { lblGewonnen, lblVerloren, lblGelijkspel };
+    QLabel *counters[] = { lblScore1, lblScore2, lblScore3 };
+    for (int row = 0; row < 3; ++row) {
+        const int y = scoreboard.y() + row * 600;
+        canvas().place(captions[row], QRect(scoreboard.x(), y, 2800, 540));
+        canvas().place(counters[row], QRect(scoreboard.x() + 2800, y, 1100, 540));
+    }
+}
+
+QWidget *VariantScreen::frameControl(const QString &name, QRect twips, QWidget *parent)
+{
+    auto *f = new QWidget(parent ? parent : &canvas());
+    f->setObjectName(name);
+    canvas().place(f, twips);
+    return f;
+}
+
+QRadioButton *VariantScreen::option(const QString &name, const QString &text, QRect twips, QWidget *frame,
+                                    double points)
+{
+    auto *o = new QRadioButton(text, frame);
+    o->setObjectName(name);
+    canvas().place(o, twips);
+    canvas().setDesignFont(o, points);
+    return o;
+}
+
+QPushButton *VariantScreen::button(const QString &name, const QString &text, QRect twips, QColor background,
+                                   double points)
+{
+    auto *b = new QPushButton(text, &canvas());
+    b->setObjectName(name);
+    b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black; border: 2px solid #404040;"
+                                    " border-radius: 4px; } QPushButton:pressed { background-color: %2; }")
+                         .arg(background.name(), background.darker(115).name()));
+    canvas().place(b, twips);
+    canvas().setDesignFont(b, points, true);
+    return b;
+}
+
+void VariantScreen::showScoreboard(const std::vector<QWidget *> &extraSettings)
+{
+    for (QWidget *w : { static_cast<QWidget *>(lblInstellen), static_cast<QWidget *>(lblBeurt), fraBeurt,
+                        static_cast<QWidget *>(optBeurt20), static_cast<QWidget *>(optBeurt50) })
+        w->hide();
+    for (QWidget *w : extraSettings)
+        w->hide();
+    for (QLabel *l : { lblGewonnen, lblVerloren, lblGelijkspel, lblScore1, lblScore2, lblScore3 })
+        l->show();
+}
+
+void VariantScreen::resetMatch(const std::vector<QWidget *> &extraSettings)
+{
+    match_ = Match{};
+    txtScoreTotaal->setText(QStringLiteral("0"));
+    for (QLabel *l : { lblGewonnen, lblVerloren, lblGelijkspel, lblScore1, lblScore2, lblScore3 })
+        l->hide();
+    for (QLabel *l : { lblScore1, lblScore2, lblScore3 })
+        l->setText(QStringLiteral("0"));
+    for (QWidget *w : { static_cast<QWidget *>(lblInstellen), static_cast<QWidget *>(lblBeurt), fraBeurt,
+                        static_cast<QWidget *>(optBeurt20), static_cast<QWidget *>(optBeurt50) })
+        w->show();
+    for (QWidget *w : extraSettings)
+        w->show();
+    optBeurt20->setChecked(true);
+    cmdStarten->show();
+}
+
+void VariantScreen::raiseCounter(int &counter, QLabel *label)
+{
+    ++counter;
+    label->setText(QString::number(counter));
+}
+
+void VariantScreen::countGamePlayed()
+{
+    ++match_.gamesPlayed;
+    txtScoreTotaal->setText(QString::number(match_.gamesPlayed));
+}
+
+void VariantScreen::showMatchResult(int won, int lost)
+{
+    ctx_.messages.show(matchResultText(won, lost));
+}
+
+void VariantScreen::mnuHelp_Click()
+{
+    ctx_.messages.show(helpText(helpParagraph1(), helpParagraph4()), kHelpTitle);
+}
+
+} // namespace kruizel

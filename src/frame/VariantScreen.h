@@ -1,0 +1,71 @@
+// What every variant screen shares: settings panel, scoreboard, match, help box, match result.
+#pragma once
+
+#include "frame/Match.h"
+#include "frame/Screen.h"
+
+class QPushButton;
+class QRadioButton;
+class QMenu;
+
+namespace kruizel {
+
+inline constexpr std::uint32_t kLichtgeel = 0x00C0FFFF;
+
+class VariantScreen : public Screen {
+public:
+    VariantScreen(Context &ctx, ScreenId id, int variant, const QString &caption);
+
+    int variantNumber() const { return variant_; }
+    const Match &match() const { return match_; }
+
+    // The help item's caption in the menu, and the box it shows.
+    virtual QString helpMenuCaption() const { return QStringLiteral("Hulp bij het spel"); }
+    virtual QStringList helpParagraph1() const = 0;
+    virtual QString helpParagraph4() const { return {}; }
+    void mnuHelp_Click();
+    // Variant 7 restarts in place on "Opnieuw spelen"; the others go through the loading screen.
+    virtual void restartInPlace() {}
+    // Items of the variant's own, placed after "Ander spel" in the menu.
+    virtual void addVariantMenuItems(QMenu *) {}
+
+protected:
+    // Frame controls; each variant places them on its own canvas.
+    QLabel *lblInstellen;
+    QLabel *lblBeurt;
+    QWidget *fraBeurt;
+    QRadioButton *optBeurt20;
+    QRadioButton *optBeurt50;
+    QPushButton *cmdStarten;
+    QLabel *lblGewonnen, *lblVerloren, *lblGelijkspel;
+    QLabel *lblScore1, *lblScore2, *lblScore3;
+    QLineEdit *txtScoreTotaal;
+
+    Match match_;
+
+    // The scoreboard stands where the settings panel stood: one shows, the other hides.
+    // extraSettings are the variant's own setting controls.
+    void showScoreboard(const std::vector<QWidget *> &extraSettings);
+    // Counters back to "0", 20 games, panel shown; the state a loaded screen starts in.
+    void resetMatch(const std::vector<QWidget *> &extraSettings);
+    // Raises a counter and shows it at once.
+    void raiseCounter(int &counter, QLabel *label);
+    // games played + 1, mirrored in txtScoreTotaal.
+    void countGamePlayed();
+    void showMatchResult(int won, int lost);
+
+    // Control makers with the frame's look.
+    QWidget *frameControl(const QString &name, QRect twips, QWidget *parent = nullptr);
+    QRadioButton *option(const QString &name, const QString &text, QRect twips, QWidget *frame,
+                         double points = 11);
+    QPushButton *button(const QString &name, const QString &text, QRect twips, QColor background,
+                        double points = 12);
+
+    // Places the frame controls at the given twips; scoreboard rows start at scoreTop.
+    void placeFrameControls(QPoint instellen, QPoint beurt, QPoint starten, QPoint scoreboard);
+
+private:
+    int variant_;
+};
+
+} // namespace kruizel

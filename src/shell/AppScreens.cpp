@@ -1,0 +1,103 @@
+#include "shell/AppScreens.h"
+
+#include "frame/Screen.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace kruizel {
+
+AppScreens::AppScreens(Factory factory, std::function<void()> onEnd)
+    : factory_(std::move(factory)), onEnd_(std::move(onEnd))
+{
+}
+
+AppScreens::~AppScreens()
+{
+    for (Screen *s : loaded_) {
+        s->stopEverything();
+        delete s;
+    }
+}
+
+Screen &AppScreens::make(ScreenId id)
+{
+    if (!ctx_)
+        throw std::logic_error("screen registry used before its context was set");
+    Screen *s = factory_(id, *ctx_);
+    if (!s)
+        throw std::logic_error("screen requested that this build does not have");
+    loaded_.push_back(s);
+    return *s;
+}
+
+Screen &AppScreens::shared(ScreenId id)
+{
+    const auto it = shared_.find(id);
+    if (it != shared_.end())
+        return *it->second;
+    Screen &s = make(id);
+    // Known by name before its load handler runs, which may address it already.
+    shared_[id] = &s;
+    s.Form_Load();
+    return s;
+}
+
+Screen &AppScreens::fresh(ScreenId id)
+{
+    Screen &s = make(id);
+    s.Form_Load();
+    return s;
+}
+
+bool AppScreens::isSharedLoaded(ScreenId id) const
+{
+    return shared_.count(id) > 0;
+}
+
+void AppScreens::show(Screen &s)
+{
+    s.showScreen();
+}
+
+void AppScreens::hide(Screen &s)
+{
+    s.hide();
+}
+
+void AppScreens::unload(Screen &s)
+{
+    const auto it = std::find(loaded_.begin(), loaded_.end(), &s);
+    if (it == loaded_.end())
+        return;
+    loaded_.erase(it);
+    for (auto sh = shared_.begin(); sh != shared_.end(); ++sh) {
+        if (sh->second == &s) {
+            shared_.erase(sh);
+            break;
+        }
+    }
+    s.stopEverything();
+    s.hide();
+    // Deleted once the current event is over: a handler may unload its own screen.
+    s.deleteLater();
+}
+
+std::vector<Screen *> AppScreens::loaded() const
+{
+    return loaded_;
+}
+
+void AppScreens::endProgram()
+{
+    if (ended_)
+        return;
+    ended_ = true;
+    const auto all = loaded_;
+    for (Screen *s : all)
+        unload(*s);
+    if (onEnd_)
+        onEnd_();
+}
+
+} // namespace kruizel
