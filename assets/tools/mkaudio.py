@@ -253,7 +253,7 @@ def whistle(path):
         env = min(1.0, t / 0.03) * min(1.0, (0.5 - t) / 0.12)
         breath = 0.04 * (rng.random() * 2 - 1)
         out.append(env * (math.sin(phase) + 0.08 * math.sin(2 * phase) + breath))
-    write_wav(path, out, peak=0.6)
+    write_wav(path, out, peak=0.45)
 
 
 if __name__ == "__main__":
