@@ -13,6 +13,13 @@ DesignCanvas::DesignCanvas(QColor background, QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+DesignCanvas::~DesignCanvas()
+{
+    // Lines and shapes unregister themselves: let them go while the list still exists.
+    const auto children = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    qDeleteAll(children);
+}
+
 void DesignCanvas::setBackground(QColor c)
 {
     background_ = c;

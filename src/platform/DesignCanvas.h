@@ -37,6 +37,7 @@ public:
     static constexpr double kTwipsPerPixel = 15.0;
 
     explicit DesignCanvas(QColor background, QWidget *parent = nullptr);
+    ~DesignCanvas() override;
 
     QColor background() const { return background_; }
     void setBackground(QColor c);

@@ -17,10 +17,10 @@ Pictures Pictures::besideProgram()
 
 QString Pictures::pathOf(const QString &name) const
 {
+    // A picture name is a bare file name, written with or without a leading backslash:
+    // nothing outside the picture folder is read.
     QString file = name;
-    while (file.startsWith(u'\\') || file.startsWith(u'/'))
-        file.remove(0, 1);
-    // A picture name is a bare file name: nothing outside the picture folder is read.
+    file.replace(u'\\', u'/');
     file = QFileInfo(file).fileName();
     return folder_ + u'/' + file;
 }

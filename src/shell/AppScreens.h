@@ -22,6 +22,8 @@ public:
     // The context is made with a reference to this registry, so it is handed over after.
     void setContext(Context &ctx) { ctx_ = &ctx; }
 
+    using ScreenRegistry::fresh;
+    using ScreenRegistry::shared;
     Screen &shared(ScreenId id) override;
     Screen &fresh(ScreenId id) override;
     bool isSharedLoaded(ScreenId id) const override;

@@ -1,0 +1,78 @@
+#include "support/TestApp.h"
+
+#include "shell/Shell.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QMenu>
+
+namespace kruizel::test {
+
+QString gameFolder()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+TestApp::TestApp(Random *randomSource)
+    : random(randomSource ? *randomSource : seeded)
+    , pictures(gameFolder() + QStringLiteral("/Beeld"))
+    , screens(shell::makeScreen, [this] { ended = true; })
+    , ctx{ scheduler, messages, random, beeper, pictures, media, screens }
+{
+    screens.setContext(ctx);
+}
+
+TestApp::~TestApp()
+{
+    settle();
+}
+
+void TestApp::settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestApp::advance(std::int64_t ms)
+{
+    scheduler.advance(ms);
+    settle();
+}
+
+Screen *TestApp::front() const
+{
+    Screen *last = nullptr;
+    for (Screen *s : screens.loaded())
+        if (s->isVisible())
+            last = s;
+    return last;
+}
+
+QAction *TestApp::menuItem(Screen &s, const QString &itemName)
+{
+    for (QAction *a : s.menuBar()->findChildren<QAction *>())
+        if (a->objectName() == itemName)
+            return a;
+    for (QMenu *m : s.menuBar()->findChildren<QMenu *>())
+        for (QAction *a : m->actions())
+            if (a->objectName() == itemName)
+                return a;
+    return nullptr;
+}
+
+void TestApp::trigger(Screen &s, const QString &itemName)
+{
+    QAction *a = menuItem(s, itemName);
+    QVERIFY2(a, qPrintable(QStringLiteral("no menu item ") + itemName));
+    QVERIFY2(a->isEnabled(), qPrintable(QStringLiteral("menu item disabled: ") + itemName));
+    a->trigger();
+    settle();
+}
+
+void click(QWidget *w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+} // namespace kruizel::test

@@ -1,0 +1,53 @@
+// The whole game on test services: virtual clock, recorded boxes, scripted or seeded random.
+#pragma once
+
+#include "frame/Context.h"
+#include "frame/Screen.h"
+#include "platform/Scheduler.h"
+#include "platform/Services.h"
+#include "shell/AppScreens.h"
+#include "support/TestServices.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QTest>
+
+#include <memory>
+
+namespace kruizel::test {
+
+// The game's folder in the build, where Beeld/ and Geluid/ are copied.
+QString gameFolder();
+
+struct TestApp {
+    explicit TestApp(Random *randomSource = nullptr);
+    ~TestApp();
+
+    // Runs what the event loop would do between events: deferred deletes of unloaded screens.
+    void settle();
+    // Advances the virtual clock and settles.
+    void advance(std::int64_t ms);
+
+    template <class T> T &shared() { return screens.shared<T>(); }
+    // The shown screen made last (the one the player sees).
+    Screen *front() const;
+    // Triggers a menu item of a screen by its name, as a click on it would.
+    void trigger(Screen &s, const QString &itemName);
+    QAction *menuItem(Screen &s, const QString &itemName);
+
+    VirtualScheduler scheduler;
+    RecordingMessageBoxes messages;
+    SeededRandom seeded;
+    Random &random;
+    CountingBeeper beeper;
+    Pictures pictures;
+    FakeMedia media;
+    AppScreens screens;
+    Context ctx;
+    bool ended = false;
+};
+
+// Clicks the left mouse button in the middle of a widget.
+void click(QWidget *w);
+
+} // namespace kruizel::test
