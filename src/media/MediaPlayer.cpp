@@ -1,0 +1,226 @@
+#include "media/MediaPlayer.h"
+
+#include "media/FluidLog.h"
+#include "media/SoundFont.h"
+#include "media/SoundPath.h"
+
+#include <fluidsynth.h>
+
+#include <QFile>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <mutex>
+
+namespace kruizel {
+
+namespace {
+
+void warnOnce(std::once_flag &flag, const char *text)
+{
+    std::call_once(flag, [text] { std::fprintf(stderr, "kruizel: %s\n", text); });
+}
+
+std::once_flag noSoundFontWarning;
+std::once_flag noDriverWarning;
+
+void setCommonSettings(fluid_settings_t *settings)
+{
+    fluid_settings_setint(settings, "synth.lock-memory", 0);
+    fluid_settings_setnum(settings, "synth.gain", MediaPlayer::kGain);
+    // A reset between rounds of the loop would cut the music's tail and restart its programs.
+    fluid_settings_setint(settings, "player.reset-synth", 0);
+}
+
+// FluidSynth shares a SoundFont's samples between synths while one of them holds them. An
+// idle synth holds them for the whole run, so a player made later (each time the variant 1
+// screen is loaded anew) does not read them again.
+void keepSoundFontLoaded(const QString &path)
+{
+    struct Holder {
+        std::unique_ptr<fluid_settings_t, decltype(&delete_fluid_settings)> settings {
+            nullptr, &delete_fluid_settings };
+        // Declared after the settings, so deleted before them.
+        std::unique_ptr<fluid_synth_t, decltype(&delete_fluid_synth)> synth { nullptr,
+                                                                             &delete_fluid_synth };
+    };
+    static std::map<QString, Holder> held;
+    if (held.count(path))
+        return;
+    Holder &holder = held[path];
+    holder.settings.reset(new_fluid_settings());
+    if (!holder.settings)
+        return;
+    setCommonSettings(holder.settings.get());
+    fluid_settings_setint(holder.settings.get(), "synth.polyphony", 1);
+    holder.synth.reset(new_fluid_synth(holder.settings.get()));
+    if (holder.synth)
+        fluid_synth_sfload(holder.synth.get(), QFile::encodeName(path).constData(), 0);
+}
+
+} // namespace
+
+MediaPlayer::MediaPlayer() : MediaPlayer(Options {}) {}
+
+MediaPlayer::MediaPlayer(const Options &options) : options_(options)
+{
+    routeFluidSynthLog();
+    settings_ = new_fluid_settings();
+    if (!settings_)
+        return;
+    setCommonSettings(settings_);
+    synth_ = new_fluid_synth(settings_);
+    if (!synth_)
+        return;
+
+    const QString soundFont = options_.soundFont.isEmpty() ? systemSoundFont() : options_.soundFont;
+    if (!soundFont.isEmpty()) {
+        keepSoundFontLoaded(soundFont);
+        soundFontId_ = fluid_synth_sfload(synth_, QFile::encodeName(soundFont).constData(), 1);
+    }
+    if (soundFontId_ < 0)
+        warnOnce(noSoundFontWarning,
+                 "no General MIDI SoundFont found (install timgm6mb-soundfont or "
+                 "fluid-soundfont-gm); the music stays silent");
+
+    makePlayer();
+    startDriver();
+}
+
+MediaPlayer::~MediaPlayer()
+{
+    // The driver's thread runs the synth and the player: it goes first.
+    stopDriver();
+    if (player_)
+        delete_fluid_player(player_);
+    if (synth_)
+        delete_fluid_synth(synth_);
+    if (settings_)
+        delete_fluid_settings(settings_);
+}
+
+void MediaPlayer::makePlayer()
+{
+    if (!synth_)
+        return;
+    player_ = new_fluid_player(synth_);
+    if (player_)
+        fluid_player_set_loop(player_, -1);
+}
+
+void MediaPlayer::startDriver()
+{
+    // Without a SoundFont there is nothing to hear; the player still keeps its states.
+    if (!options_.audioDriver || !synth_ || soundFontId_ < 0)
+        return;
+    if (!options_.pulseSink.isEmpty())
+        fluid_settings_setstr(settings_, "audio.pulseaudio.device",
+                              options_.pulseSink.toUtf8().constData());
+    // PulseAudio first (PipeWire desktops serve it too), then plain ALSA.
+    for (const char *name : { "pulseaudio", "alsa" }) {
+        fluid_settings_setstr(settings_, "audio.driver", name);
+        driver_ = new_fluid_audio_driver(settings_, synth_);
+        if (driver_) {
+            driverName_ = QString::fromLatin1(name);
+            return;
+        }
+    }
+    warnOnce(noDriverWarning, "no audio device for the music (neither PulseAudio nor ALSA); "
+                              "it plays silently");
+}
+
+void MediaPlayer::stopDriver()
+{
+    if (driver_)
+        delete_fluid_audio_driver(driver_);
+    driver_ = nullptr;
+    driverName_.clear();
+}
+
+void MediaPlayer::setFileName(const QString &path)
+{
+    fileName_ = path;
+    if (!player_)
+        return;
+    if (hasFile_) {
+        // FluidSynth cannot empty a playlist; a new player takes the new file. The driver's
+        // thread runs the old one, so it stops while the player is swapped.
+        const bool hadDriver = driver_ != nullptr;
+        stopDriver();
+        silence();
+        delete_fluid_player(player_);
+        player_ = nullptr;
+        hasFile_ = false;
+        makePlayer();
+        if (hadDriver)
+            startDriver();
+        if (!player_)
+            return;
+    }
+    const QString local = localSoundPath(path);
+    if (local.isEmpty())
+        return;
+    // fluid_player_add takes any name; a file that is not there would fail later, unseen.
+    const QByteArray encoded = QFile::encodeName(local);
+    if (!QFile::exists(local) || !fluid_is_midifile(encoded.constData())) {
+        std::fprintf(stderr, "kruizel: music file %s %s; no music\n", encoded.constData(),
+                     QFile::exists(local) ? "is not a MIDI file" : "not found");
+        return;
+    }
+    hasFile_ = fluid_player_add(player_, encoded.constData()) == FLUID_OK;
+}
+
+QString MediaPlayer::fileName() const
+{
+    return fileName_;
+}
+
+void MediaPlayer::play()
+{
+    if (!player_ || !hasFile_)
+        return;
+    fluid_synth_reverb_on(synth_, -1, 1);
+    fluid_synth_chorus_on(synth_, -1, 1);
+    fluid_player_play(player_);
+}
+
+void MediaPlayer::stop()
+{
+    if (!player_)
+        return;
+    fluid_player_stop(player_);
+    silence();
+}
+
+void MediaPlayer::silence()
+{
+    // The player only releases its notes at its next tick, released notes ring on, and the
+    // reverb and chorus echo what was played: all three would be heard after a halt.
+    fluid_synth_all_sounds_off(synth_, -1);
+    fluid_synth_reverb_on(synth_, -1, 0);
+    fluid_synth_chorus_on(synth_, -1, 0);
+}
+
+int MediaPlayer::playState() const
+{
+    return player_ && fluid_player_get_status(player_) == FLUID_PLAYER_PLAYING ? kPlaying
+                                                                                : kStopped;
+}
+
+int MediaPlayer::sampleRate() const
+{
+    double rate = 44100.0;
+    if (settings_)
+        fluid_settings_getnum(settings_, "synth.sample-rate", &rate);
+    return static_cast<int>(rate);
+}
+
+bool MediaPlayer::render(float *left, float *right, int frames)
+{
+    if (driver_ || !synth_)
+        return false;
+    return fluid_synth_write_float(synth_, frames, left, 0, 1, right, 0, 1) == FLUID_OK;
+}
+
+} // namespace kruizel

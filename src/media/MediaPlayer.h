@@ -1,0 +1,75 @@
+// The background music: a MIDI file played through FluidSynth, looped.
+#pragma once
+
+#include "media/MusicPlayer.h"
+
+#include <QString>
+
+// FluidSynth's handle types, as its headers declare them.
+typedef struct _fluid_hashtable_t fluid_settings_t;
+typedef struct _fluid_synth_t fluid_synth_t;
+typedef struct _fluid_player_t fluid_player_t;
+typedef struct _fluid_audio_driver_t fluid_audio_driver_t;
+
+namespace kruizel {
+
+// One FluidSynth synthesiser and MIDI player. With no SoundFont or no audio device it is
+// silent and still reports its states, so the game goes on.
+class MediaPlayer : public MusicPlayer {
+public:
+    // Loud enough to be heard, low enough to sit under the sound effects without clipping.
+    static constexpr double kGain = 0.18;
+
+    struct Options {
+        // False: no audio driver; the owner renders the sound with render().
+        bool audioDriver = true;
+        // The PulseAudio sink to play to; empty for the server's default.
+        QString pulseSink;
+        // The SoundFont file; empty to search the system for one.
+        QString soundFont;
+    };
+
+    MediaPlayer();
+    explicit MediaPlayer(const Options &options);
+    ~MediaPlayer() override;
+    MediaPlayer(const MediaPlayer &) = delete;
+    MediaPlayer &operator=(const MediaPlayer &) = delete;
+
+    // The path as the game writes it (backslashes allowed, relative to the current folder).
+    // A missing or unreadable file leaves the player with nothing to play.
+    void setFileName(const QString &path) override;
+    QString fileName() const override;
+    // Plays from where stop() halted it, looping the file.
+    void play() override;
+    // Halts at once, notes and all.
+    void stop() override;
+    int playState() const override;
+
+    bool hasSoundFont() const { return soundFontId_ >= 0; }
+    bool hasAudioDriver() const { return driver_ != nullptr; }
+    // "pulseaudio", "alsa", or empty when there is no audio driver.
+    QString audioDriverName() const { return driverName_; }
+    int sampleRate() const;
+
+    // Only without an audio driver: renders the next frames (stereo, float) into left and
+    // right. Returns false, rendering nothing, when an audio driver plays the sound.
+    bool render(float *left, float *right, int frames);
+
+private:
+    void startDriver();
+    void stopDriver();
+    void makePlayer();
+    void silence();
+
+    Options options_;
+    QString fileName_;
+    bool hasFile_ = false;
+    int soundFontId_ = -1;
+    QString driverName_;
+    fluid_settings_t *settings_ = nullptr;
+    fluid_synth_t *synth_ = nullptr;
+    fluid_player_t *player_ = nullptr;
+    fluid_audio_driver_t *driver_ = nullptr;
+};
+
+} // namespace kruizel

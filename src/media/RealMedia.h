@@ -1,0 +1,28 @@
+// The players the game runs with: FluidSynth music and Qt sound effects.
+#pragma once
+
+#include "media/MediaPlayer.h"
+#include "media/MusicPlayer.h"
+#include "media/QtSoundEffects.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace kruizel {
+
+class RealMedia : public Media {
+public:
+    RealMedia();
+    // pulseSink: the PulseAudio sink for music and sounds alike; empty for the default.
+    explicit RealMedia(const QString &pulseSink);
+
+    std::unique_ptr<MusicPlayer> makeMusicPlayer() override;
+    SoundEffects &effects() override { return effects_; }
+
+private:
+    MediaPlayer::Options musicOptions_;
+    QtSoundEffects effects_;
+};
+
+} // namespace kruizel

@@ -1,0 +1,315 @@
+// The music player rendered by hand, the SoundFont search, and the sound effects' paths.
+#include "media/MediaPlayer.h"
+#include "media/QtSoundEffects.h"
+#include "media/SoundFont.h"
+#include "media/SoundPath.h"
+#include "support/MediaTestTools.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSoundEffect>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <vector>
+
+using namespace kruizel;
+using namespace kruizel::test;
+
+namespace {
+
+// Quieter than this is silence; a note of the test files is far louder.
+constexpr float kSilence = 1e-4f;
+constexpr float kAudible = 0.01f;
+
+std::vector<float> render(MediaPlayer &player, double seconds)
+{
+    const int frames = int(seconds * player.sampleRate());
+    std::vector<float> left(frames), right(frames);
+    // Small blocks, as an audio driver would ask for them.
+    constexpr int kBlock = 512;
+    for (int done = 0; done < frames; done += kBlock) {
+        const int n = std::min(kBlock, frames - done);
+        if (!player.render(left.data() + done, right.data() + done, n))
+            return {};
+    }
+    left.insert(left.end(), right.begin(), right.end());
+    return left;
+}
+
+MediaPlayer::Options byHand()
+{
+    MediaPlayer::Options o;
+    o.audioDriver = false;
+    return o;
+}
+
+const QByteArray kSoundFontHeader("RIFF\x10\0\0\0sfbkLIST", 16);
+
+} // namespace
+
+class TestMedia : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    QString piano_; // one second of piano eighth notes
+
+    void needSoundFont()
+    {
+        if (systemSoundFont().isEmpty())
+            QSKIP("no General MIDI SoundFont installed (Debian: timgm6mb-soundfont); "
+                  "the music cannot be heard");
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(dir_.isValid());
+        piano_ = dir_.filePath(QStringLiteral("piano.mid"));
+        QVERIFY(writeFile(piano_, pianoArpeggio(2)));
+    }
+
+    void soundPath_data()
+    {
+        QTest::addColumn<QString>("gamePath");
+        QTest::addColumn<QString>("relative"); // to the current folder; null: empty result
+        QTest::newRow("dot backslash") << ".\\Geluid\\harpo.wav" << "Geluid/harpo.wav";
+        QTest::newRow("plain relative") << "Geluid/fluito.wav" << "Geluid/fluito.wav";
+        QTest::newRow("folder then backslashes") << QStringLiteral("%1\\Geluid\\daysof49.mid")
+                                                 << "Geluid/daysof49.mid";
+        QTest::newRow("empty") << "" << QString();
+    }
+
+    void soundPath()
+    {
+        QFETCH(QString, gamePath);
+        QFETCH(QString, relative);
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir_.path()));
+        // The music path is built from the current folder, as the game asks it of the system.
+        const QString built = gamePath.contains(QLatin1String("%1"))
+            ? gamePath.arg(QDir::currentPath())
+            : gamePath;
+        const QString local = localSoundPath(built);
+        QDir::setCurrent(previous);
+        QCOMPARE(local, relative.isNull() ? QString() : QDir(dir_.path()).filePath(relative));
+    }
+
+    void findSoundFont_data()
+    {
+        QTest::addColumn<QStringList>("files");  // "path" a SoundFont, "path=junk", "path->target"
+        QTest::addColumn<QString>("fluidDefault");
+        QTest::addColumn<QString>("expected"); // empty: none found
+        const QString gm2 = QStringLiteral("usr/share/sounds/sf2/default-GM.sf2");
+        const QString gm3 = QStringLiteral("usr/share/sounds/sf3/default-GM.sf3");
+        QTest::newRow("FluidSynth's default first")
+            << QStringList { "opt/mine.sf2", gm2 } << "opt/mine.sf2" << "opt/mine.sf2";
+        QTest::newRow("default-GM when FluidSynth's default is missing")
+            << QStringList { gm2, gm3 } << "opt/gone.sf2" << gm2;
+        QTest::newRow("sf3 without sf2") << QStringList { gm3 } << "" << gm3;
+        QTest::newRow("dangling default-GM link passed over")
+            << QStringList { gm2 + "->/nowhere/removed.sf2", "usr/share/sounds/sf2/FluidR3_GM.sf2" }
+            << "" << "usr/share/sounds/sf2/FluidR3_GM.sf2";
+        QTest::newRow("not a SoundFont passed over")
+            << QStringList { gm2 + "=junk", "usr/share/sounds/sf2/TimGM6mb.sf2" } << ""
+            << "usr/share/sounds/sf2/TimGM6mb.sf2";
+        QTest::newRow("soundfonts folder")
+            << QStringList { "usr/share/soundfonts/default.sf2" } << ""
+            << "usr/share/soundfonts/default.sf2";
+        QTest::newRow("unusual name not taken")
+            << QStringList { "usr/share/soundfonts/harp-only.sf2" } << "" << "";
+        QTest::newRow("nothing installed") << QStringList {} << "" << "";
+    }
+
+    void findSoundFont()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QString, fluidDefault);
+        QFETCH(QString, expected);
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        const QDir base(root.path());
+        for (const QString &spec : files) {
+            if (spec.contains(QLatin1String("->"))) {
+                const QStringList parts = spec.split(QStringLiteral("->"));
+                QDir().mkpath(QFileInfo(base.filePath(parts[0])).absolutePath());
+                QVERIFY(QFile::link(parts[1], base.filePath(parts[0])));
+            } else if (spec.endsWith(QLatin1String("=junk"))) {
+                QVERIFY(writeFile(base.filePath(spec.chopped(5)), "not a SoundFont at all"));
+            } else {
+                QVERIFY(writeFile(base.filePath(spec), kSoundFontHeader));
+            }
+        }
+        const QString found = kruizel::findSoundFont(
+            fluidDefault.isEmpty() ? QString() : base.filePath(fluidDefault), root.path());
+        QCOMPARE(found, expected.isEmpty() ? QString() : base.filePath(expected));
+    }
+
+    // What "Muziek aan / uit" relies on: stop() halts at once and reports 0, play() plays again.
+    void soundsWhilePlayingOnly()
+    {
+        needSoundFont();
+        MediaPlayer player(byHand());
+        QVERIFY(player.hasSoundFont());
+        QVERIFY(!player.hasAudioDriver());
+        player.setFileName(piano_);
+        QCOMPARE(player.fileName(), piano_);
+        QCOMPARE(player.playState(), MusicPlayer::kStopped);
+        QVERIFY(peak(render(player, 0.5)) < kSilence);
+
+        player.play();
+        QCOMPARE(player.playState(), MusicPlayer::kPlaying);
+        QVERIFY(peak(render(player, 0.5)) > kAudible);
+
+        player.stop();
+        QCOMPARE(player.playState(), MusicPlayer::kStopped);
+        // Silent within one block of the synth; not even a fading note or an echo after it.
+        render(player, 0.002);
+        const float afterStop = peak(render(player, 0.5));
+        QVERIFY2(afterStop < kSilence, qPrintable(QString::number(afterStop)));
+
+        player.play();
+        QCOMPARE(player.playState(), MusicPlayer::kPlaying);
+        QVERIFY(peak(render(player, 0.5)) > kAudible);
+        player.stop();
+        player.play();
+        QCOMPARE(player.playState(), MusicPlayer::kPlaying);
+    }
+
+    void loopsWithoutEnd()
+    {
+        needSoundFont();
+        MediaPlayer player(byHand());
+        player.setFileName(piano_);
+        player.play();
+        // The file lasts one second; long after, it still plays and still sounds.
+        render(player, 4.0);
+        QCOMPARE(player.playState(), MusicPlayer::kPlaying);
+        QVERIFY(peak(render(player, 1.2)) > kAudible);
+    }
+
+    void nothingToPlay_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("contents"); // null: no file is written
+        QTest::newRow("missing file") << "Geluid/nergens.mid" << QByteArray();
+        QTest::newRow("empty name") << "" << QByteArray();
+        QTest::newRow("not a MIDI file") << "Geluid/tekst.mid" << QByteArray("geen muziek");
+    }
+
+    void nothingToPlay()
+    {
+        QFETCH(QString, path);
+        QFETCH(QByteArray, contents);
+        if (!contents.isNull())
+            QVERIFY(writeFile(dir_.filePath(path), contents));
+        MediaPlayer player(byHand());
+        player.setFileName(path.isEmpty() ? path : dir_.filePath(path));
+        player.play();
+        QCOMPARE(player.playState(), MusicPlayer::kStopped);
+        QVERIFY(peak(render(player, 0.5)) < kSilence);
+        player.stop();
+        QCOMPARE(player.playState(), MusicPlayer::kStopped);
+    }
+
+    void newFileReplacesTheOld()
+    {
+        needSoundFont();
+        MediaPlayer player(byHand());
+        player.setFileName(piano_);
+        player.play();
+        QVERIFY(peak(render(player, 0.3)) > kAudible);
+        player.setFileName(dir_.filePath(QStringLiteral("weg.mid")));
+        player.play();
+        QCOMPARE(player.playState(), MusicPlayer::kStopped);
+        render(player, 0.002);
+        QVERIFY(peak(render(player, 0.5)) < kSilence);
+    }
+
+    void withoutSoundFontSilentButStatesKept()
+    {
+        MediaPlayer::Options options = byHand();
+        options.soundFont = dir_.filePath(QStringLiteral("geen.sf2"));
+        MediaPlayer player(options);
+        QVERIFY(!player.hasSoundFont());
+        player.setFileName(piano_);
+        player.play();
+        QCOMPARE(player.playState(), MusicPlayer::kPlaying);
+        QVERIFY(peak(render(player, 0.5)) < kSilence);
+        player.stop();
+        QCOMPARE(player.playState(), MusicPlayer::kStopped);
+        player.play();
+        QCOMPARE(player.playState(), MusicPlayer::kPlaying);
+    }
+
+    // A full band at full strength does not clip.
+    void loudestMusicDoesNotClip()
+    {
+        needSoundFont();
+        const QString band = dir_.filePath(QStringLiteral("band.mid"));
+        QList<MidiNote> notes;
+        const QList<QPair<int, QList<int>>> chords { { 0, { 48, 60, 64, 67, 72 } },
+                                                     { 1, { 48, 55, 60, 64, 67 } },
+                                                     { 2, { 60, 64, 67 } },
+                                                     { 3, { 36 } },
+                                                     { 9, { 36, 38, 42, 49 } } };
+        for (const auto &[channel, keys] : chords)
+            for (int key : keys)
+                notes.append({ channel, key, 0, 4 * kTicksPerBeat, 127 });
+        QVERIFY(writeFile(band, midiFile({ { 0, 0 }, { 1, 48 }, { 2, 61 }, { 3, 33 } }, notes)));
+        MediaPlayer player(byHand());
+        player.setFileName(band);
+        player.play();
+        const float loudest = peak(render(player, 2.0));
+        QVERIFY2(loudest > kAudible, qPrintable(QString::number(loudest)));
+        QVERIFY2(loudest < 1.0f, qPrintable(QStringLiteral("peak %1").arg(loudest)));
+    }
+
+    // The samples stay loaded for the next player, which must sound just the same.
+    void playersOneAfterAnother()
+    {
+        needSoundFont();
+        for (int round = 0; round < 2; ++round) {
+            MediaPlayer player(byHand());
+            player.setFileName(piano_);
+            player.play();
+            QVERIFY(peak(render(player, 0.3)) > kAudible);
+        }
+    }
+
+    void effectsIgnoreEmptyAndMissing()
+    {
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir_.path()));
+        QtSoundEffects effects;
+        effects.play(QString());
+        effects.play(QStringLiteral(".\\Geluid\\bestaatniet.wav"));
+        QDir::setCurrent(previous);
+        QCOMPARE(effects.lastStarted(), QString());
+        QVERIFY(!effects.effectFor(dir_.filePath(QStringLiteral("Geluid/bestaatniet.wav"))));
+    }
+
+    // ".\Geluid\x.wav" is found under the current folder, and each file keeps one effect.
+    void effectsFindAndReuseFiles()
+    {
+        QVERIFY(writeFile(dir_.filePath(QStringLiteral("Geluid/harpo.wav")), sineWav(0.2, 440)));
+        QVERIFY(writeFile(dir_.filePath(QStringLiteral("Geluid/fluito.wav")), sineWav(0.2, 880)));
+        const QString harpo = dir_.filePath(QStringLiteral("Geluid/harpo.wav"));
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir_.path()));
+        QtSoundEffects effects;
+        effects.play(QStringLiteral(".\\Geluid\\harpo.wav"));
+        QCOMPARE(effects.lastStarted(), harpo);
+        const QSoundEffect *first = effects.effectFor(harpo);
+        QVERIFY(first);
+        QCOMPARE(first->source(), QUrl::fromLocalFile(harpo));
+        effects.play(QStringLiteral(".\\Geluid\\fluito.wav"));
+        QVERIFY(!first->isPlaying());
+        effects.play(QStringLiteral(".\\Geluid\\harpo.wav"));
+        QDir::setCurrent(previous);
+        QCOMPARE(effects.effectFor(harpo), first);
+    }
+};
+
+QTEST_MAIN(TestMedia)
+#include "tst_media.moc"
