@@ -1,15 +1,21 @@
 #include "shell/Shell.h"
 
 #include "frame/VariantScreen.h"
+#include "shell/SmallScreens.h"
 #include "variant1/frmOxo1.h"
 
 namespace kruizel::shell {
 
 namespace {
+bool built(ScreenId id);
 Screen *construct(ScreenId id, Context &ctx)
 {
     switch (id) {
     case ScreenId::Oxo1: return new frmOxo1(ctx);
+    case ScreenId::Laden: return new frmLaden(ctx, hooks());
+    case ScreenId::Intro: return new frmIntro(ctx);
+    case ScreenId::Gebruik: return new frmGebruik(ctx);
+    case ScreenId::Einde: return new frmEinde(ctx);
     default: return nullptr;
     }
 }
@@ -17,8 +23,14 @@ Screen *construct(ScreenId id, Context &ctx)
 bool built(ScreenId id)
 {
     switch (id) {
-    case ScreenId::Oxo1: return true;
-    default: return false;
+    case ScreenId::Oxo1:
+    case ScreenId::Laden:
+    case ScreenId::Intro:
+    case ScreenId::Gebruik:
+    case ScreenId::Einde:
+        return true;
+    default:
+        return false;
     }
 }
 } // namespace

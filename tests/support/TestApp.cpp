@@ -8,6 +8,19 @@
 
 namespace kruizel::test {
 
+namespace {
+QtMessageHandler previousHandler = nullptr;
+
+// The offscreen platform cannot raise windows; that is not worth a warning line per test.
+void quietOffscreen(QtMsgType type, const QMessageLogContext &context, const QString &msg)
+{
+    if (msg.startsWith(QStringLiteral("This plugin does not support")))
+        return;
+    if (previousHandler)
+        previousHandler(type, context, msg);
+}
+} // namespace
+
 QString gameFolder()
 {
     return QCoreApplication::applicationDirPath();
@@ -19,6 +32,11 @@ TestApp::TestApp(Random *randomSource)
     , screens(shell::makeScreen, [this] { ended = true; })
     , ctx{ scheduler, messages, random, beeper, pictures, media, screens }
 {
+    static const bool installed = [] {
+        previousHandler = qInstallMessageHandler(quietOffscreen);
+        return true;
+    }();
+    Q_UNUSED(installed);
     screens.setContext(ctx);
 }
 

@@ -1,0 +1,171 @@
+#include "shell/SmallScreens.h"
+
+#include "platform/Controls.h"
+#include "platform/Services.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <QPainter>
+
+namespace kruizel {
+
+namespace {
+constexpr std::uint32_t kLichtgrijs = 0x00E0E0E0;
+constexpr std::uint32_t kGroen = 0x0000C000;
+constexpr std::uint32_t kRood = 0x000000FF;
+constexpr std::uint32_t kBlauw = 0x00FF0000;
+constexpr std::uint32_t kDonkerblauw = 0x00800000;
+constexpr std::uint32_t kLichtoranje = 0x00C0E0FF;
+constexpr std::uint32_t kLichtgeel = 0x00C0FFFF;
+
+// The maker's logo, drawn from the picture compiled into the program.
+ImageControl *logo(DesignCanvas &canvas, QRect twips)
+{
+    auto *img = new ImageControl(&canvas);
+    img->setObjectName(QStringLiteral("imgTorvel"));
+    QSvgRenderer svg(QStringLiteral(":/design/torvel.svg"));
+    QPixmap pm(QSize(640, 640).scaled(svg.defaultSize(), Qt::KeepAspectRatio));
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    svg.render(&p);
+    p.end();
+    img->setPicture(pm);
+    canvas.place(img, twips);
+    return img;
+}
+} // namespace
+
+frmLaden::frmLaden(Context &ctx, const ShellHooks &hooks)
+    : Screen(ctx, kId, QStringLiteral("VLINKE TAZEN - KRUIZEL"), bgr(kLichtgrijs)), hooks_(hooks)
+{
+    txtForm = hiddenField(QStringLiteral("txtForm"), QStringLiteral("0"));
+    lblLaden = label(QStringLiteral("lblLaden"), QStringLiteral("bezig met laden ...."), QRect(0, 3300, 12000, 1400),
+                     48, bgr(kGroen), true, false, Qt::AlignCenter);
+    Timer1 = &addTimer(1000, true, [this] { Timer1_Timer(); });
+}
+
+void frmLaden::Timer1_Timer()
+{
+    ScreenRegistry &screens = ctx_.screens;
+    const QString form = txtForm->text();
+    static const QStringList known{ QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                    QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6") };
+    if (known.contains(form)) {
+        const int variant = form.toInt();
+        const ScreenId id = variantScreenId(variant);
+        if (hooks_.isBuilt && hooks_.isBuilt(id)) {
+            if (variant == 6) {
+                nav::openVariant(screens, 6, hooks_);
+            } else {
+                screens.show(screens.fresh(id));
+            }
+        }
+    }
+    screens.unload(*this);
+}
+
+frmIntro::frmIntro(Context &ctx) : Screen(ctx, kId, QStringLiteral("Kruizel"), bgr(kLichtgrijs), WindowKind::SmallCentred)
+{
+    resize(640, 448);
+    DesignCanvas &c = canvas();
+    auto *frame = new QLabel(&c);
+    frame->setObjectName(QStringLiteral("fraIntro"));
+    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    frame->setLineWidth(2);
+    c.place(frame, QRect(240, 240, 11520, 7920));
+    logo(c, QRect(600, 600, 3600, 3600));
+    label(QStringLiteral("lblVlinke"), QStringLiteral("Vlinke"), QRect(4600, 500, 7000, 1500), 60, bgr(kRood), true);
+    label(QStringLiteral("lblTazen"), QStringLiteral("Tazen"), QRect(4600, 1900, 7000, 1500), 60, bgr(kRood), true);
+    label(QStringLiteral("lblKruizel"), QStringLiteral("Kruizel"), QRect(4600, 3300, 7000, 1500), 60,
+          bgr(kGroen), true);
+    label(QStringLiteral("lblVersie"), QStringLiteral("Versie 1.0"), QRect(600, 4500, 4000, 600), 24,
+          QColor(Qt::black), true);
+    label(QStringLiteral("lblFreeware"), QStringLiteral("DEZE SOFTWARE IS \"FREEWARE\" (GRATIS)"),
+          QRect(600, 5300, 10800, 600), 22, QColor(Qt::black), true);
+    label(QStringLiteral("lblInfo"),
+          QStringLiteral("KLIK OP HET VOLGENDE SCHERM IN HET MENU OP \"INFO TORVEL\" VOOR MEER UITLEG"),
+          QRect(600, 6000, 10800, 1000), 20, bgr(kDonkerblauw), true);
+    label(QStringLiteral("lblDank"),
+          QStringLiteral("Met dank aan alle kinderen, ouders en leerkrachten die Kruizel mee hebben uitgeprobeerd."),
+          QRect(600, 7100, 10800, 900), 18, QColor(Qt::black), false, false, Qt::AlignLeft | Qt::AlignVCenter);
+    frame->lower();
+    Timer1 = &addTimer(3000, true, [this] { Timer1_Timer(); });
+}
+
+void frmIntro::Timer1_Timer()
+{
+    ScreenRegistry &screens = ctx_.screens;
+    screens.show(screens.shared(ScreenId::Oxo1));
+    screens.unload(*this);
+}
+
+frmGebruik::frmGebruik(Context &ctx)
+    : Screen(ctx, kId, QStringLiteral("TORVEL - Uw partner in educatieve software"), bgr(kLichtgrijs))
+{
+    DesignCanvas &c = canvas();
+    logo(c, QRect(360, 240, 2280, 2280));
+    label(QStringLiteral("lblEmail"), QStringLiteral("E-mail : "), QRect(3000, 600, 1800, 420), 14, bgr(kBlauw), true);
+    label(QStringLiteral("lblEmailAdres"), QStringLiteral("info@vlinketazen.example"), QRect(4800, 600, 6000, 420),
+          14, QColor(Qt::black));
+    label(QStringLiteral("lblWebsite"), QStringLiteral("Website : "), QRect(3000, 1200, 1800, 420), 14, bgr(kBlauw),
+          true);
+    label(QStringLiteral("lblWebsiteAdres"), QStringLiteral("https://www.vlinketazen.example"),
+          QRect(4800, 1200, 6000, 420), 14, QColor(Qt::black));
+    label(QStringLiteral("lblOvereenkomst"), QStringLiteral("GEBRUIKSOVEREENKOMST"), QRect(3000, 1920, 8000, 480), 16,
+          bgr(kRood), true, true);
+
+    Text2 = new QPlainTextEdit(&c);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->setReadOnly(true);
+    Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text2->setPlainText(gebruiksovereenkomst());
+    QPalette pal = Text2->palette();
+    pal.setColor(QPalette::Base, bgr(kLichtgeel));
+    pal.setColor(QPalette::Text, Qt::black);
+    Text2->setPalette(pal);
+    c.place(Text2, QRect(360, 2640, 11280, 4680));
+    c.setDesignFont(Text2, 11);
+
+    cmdSluit = new QPushButton(QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"), &c);
+    cmdSluit->setObjectName(QStringLiteral("cmdSluit"));
+    c.place(cmdSluit, QRect(3000, 7560, 6000, 600));
+    c.setDesignFont(cmdSluit, 12, true);
+    QObject::connect(cmdSluit, &QPushButton::clicked, this, [this] { cmdSluit_Click(); });
+}
+
+void frmGebruik::cmdSluit_Click()
+{
+    ScreenRegistry &screens = ctx_.screens;
+    screens.show(screens.shared(ScreenId::Oxo1));
+    screens.unload(*this);
+}
+
+frmEinde::frmEinde(Context &ctx) : Screen(ctx, kId, QStringLiteral("VLINKE TAZEN"), bgr(kLichtoranje))
+{
+    DesignCanvas &c = canvas();
+    imgKind = new ImageControl(&c);
+    imgKind->setObjectName(QStringLiteral("imgKind"));
+    c.place(imgKind, QRect(600, 600, 5400, 7200));
+    label(QStringLiteral("lblBedankt"), QStringLiteral("Bedankt. "), QRect(6600, 1200, 5000, 1200), 48,
+          bgr(kDonkerblauw), true);
+    label(QStringLiteral("lblTekst"),
+          QStringLiteral("Vond je het de moeite waard ?                  Fijn zo !                Bedankt voor je "
+                         "moeite en ...          tot een volgende keer !"),
+          QRect(6600, 3000, 4800, 4200), 20, bgr(kDonkerblauw), true);
+    Timer1 = &addTimer(3500, true, [this] { Timer1_Timer(); });
+}
+
+void frmEinde::Form_Load()
+{
+    imgKind->setPicture(ctx_.pictures.load(QStringLiteral("\\clown.gif")));
+}
+
+void frmEinde::Timer1_Timer()
+{
+    ctx_.screens.endProgram();
+}
+
+} // namespace kruizel

@@ -1,0 +1,215 @@
+// Screens as objects: start-up, the menu, the loading, intro, info and end screens.
+#include "platform/Controls.h"
+#include "shell/Shell.h"
+#include "shell/SmallScreens.h"
+#include "support/TestApp.h"
+#include "variant1/frmOxo1.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+using namespace kruizel;
+using namespace kruizel::test;
+
+namespace {
+QStringList menuLayout(Screen &s)
+{
+    QStringList out;
+    QMenu *menu = s.menuBar()->findChild<QMenu *>(QStringLiteral("mnuMenu"));
+    for (QAction *a : menu->actions())
+        out << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    return out;
+}
+
+int count(const TestApp &app, ScreenId id)
+{
+    int n = 0;
+    for (Screen *s : app.screens.loaded())
+        n += s->screenId() == id;
+    return n;
+}
+} // namespace
+
+class TestNavigation : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void startShowsVariantOneWithMusicAndNothingElse()
+    {
+        TestApp app;
+        shell::start(app.screens);
+        app.settle();
+        QCOMPARE(app.screens.loaded().size(), std::size_t(1));
+        Screen &v1 = app.screens.shared(ScreenId::Oxo1);
+        QVERIFY(v1.isVisible());
+        QCOMPARE(app.media.lastPlayer()->playState(), MusicPlayer::kPlaying);
+    }
+
+    void menuOfVariantOne()
+    {
+        TestApp app;
+        auto &v1 = app.shared<frmOxo1>();
+        QCOMPARE(menuLayout(v1), QStringList({ "Opnieuw spelen", "-", "Ander spel", "-", "Uitleg bij het spel",
+                                               "Muziek aan / uit", "-", "Intro", "Info Torvel", "-", "Stoppen" }));
+        QCOMPARE(v1.menuBar()->actions().first()->text(), QStringLiteral("Menu : dit spel gebruiken"));
+        QMenu *ander = v1.menuBar()->findChild<QMenu *>(QStringLiteral("mnuAnderMenu"));
+        QStringList games;
+        for (QAction *a : ander->actions())
+            games << a->objectName() + u'=' + a->text();
+        QCOMPARE(games, QStringList({ "mnuSpel1=Kruizel 1 - Kleurenwissel", "mnuSpel2=Kruizel 2 - Tegen de tijd",
+                                      "mnuSpel3=Kruizel 3 - Gemakkelijk", "mnuSpel4=Kruizel 4 - Blits flitsend",
+                                      "mnuSpel5=Kruizel 5 - De zeerovers", "mnuSpel6=Kruizel 6 - Met geluiden",
+                                      "mnuSpel7=Kruizel 7 - Onoverwinnelijk" }));
+        QVERIFY(!app.menuItem(v1, QStringLiteral("mnuSpel1"))->isEnabled());
+    }
+
+    void musicSwitchAlternates()
+    {
+        TestApp app;
+        auto &v1 = app.shared<frmOxo1>();
+        FakeMusicPlayer *player = app.media.lastPlayer();
+        app.trigger(v1, QStringLiteral("mnuMuziek"));
+        QCOMPARE(player->playState(), MusicPlayer::kStopped);
+        app.trigger(v1, QStringLiteral("mnuMuziek"));
+        QCOMPARE(player->playState(), MusicPlayer::kPlaying);
+        // While the player is busy opening its file, the switch leaves it alone.
+        player->state = 1;
+        app.trigger(v1, QStringLiteral("mnuMuziek"));
+        QCOMPARE(player->playState(), 1);
+        QCOMPARE(player->stops, 2); // one at start-up, one from the menu
+    }
+
+    void restartOnSharedVariantOneGoesThroughTheLoader()
+    {
+        TestApp app;
+        shell::start(app.screens);
+        auto &shared1 = app.shared<frmOxo1>();
+        click(shared1.findChild<QWidget *>(QStringLiteral("cmdStarten")));
+        app.trigger(shared1, QStringLiteral("mnuOpnieuw"));
+
+        // The loader shows, the shared variant 1 is gone and with it the music.
+        QVERIFY(!app.screens.isSharedLoaded(ScreenId::Oxo1));
+        QCOMPARE(app.media.lastPlayer(), nullptr);
+        Screen *laden = app.front();
+        QVERIFY(laden && laden->screenId() == ScreenId::Laden);
+        QCOMPARE(laden->findChild<QLabel *>(QStringLiteral("lblLaden"))->text(), QStringLiteral("bezig met laden ...."));
+        QCOMPARE(laden->textField(QStringLiteral("txtForm")), QStringLiteral("1"));
+
+        app.advance(999);
+        QCOMPARE(count(app, ScreenId::Laden), 1);
+        app.advance(1);
+        QCOMPARE(count(app, ScreenId::Laden), 0);
+        // A fresh variant 1 is shown; the shared one is loaded again, hidden, playing.
+        QCOMPARE(count(app, ScreenId::Oxo1), 2);
+        Screen *fresh = app.front();
+        QVERIFY(fresh && fresh->screenId() == ScreenId::Oxo1);
+        QVERIFY(app.screens.isSharedLoaded(ScreenId::Oxo1));
+        Screen &again = app.screens.shared(ScreenId::Oxo1);
+        QVERIFY(&again != fresh);
+        QVERIFY(!again.isVisible());
+        QCOMPARE(app.media.lastPlayer()->playState(), MusicPlayer::kPlaying);
+        QVERIFY(fresh->findChild<QWidget *>(QStringLiteral("cmdStarten"))->isVisibleTo(fresh));
+
+        // "Info Torvel" on the fresh screen leads back to the shared one.
+        app.trigger(*fresh, QStringLiteral("mnuInfo"));
+        Screen *info = app.front();
+        QVERIFY(info && info->screenId() == ScreenId::Gebruik);
+        QVERIFY(!fresh->isVisible());
+        click(info->findChild<QPushButton *>(QStringLiteral("cmdSluit")));
+        app.settle();
+        QCOMPARE(count(app, ScreenId::Gebruik), 0);
+        QVERIFY(again.isVisible());
+        QCOMPARE(count(app, ScreenId::Oxo1), 2); // the fresh one stays loaded, hidden
+    }
+
+    void introShowsForThreeSecondsOverVariantOne()
+    {
+        TestApp app;
+        shell::start(app.screens);
+        auto &v1 = app.shared<frmOxo1>();
+        app.trigger(v1, QStringLiteral("mnuIntro"));
+        Screen *intro = app.front();
+        QVERIFY(intro && intro->screenId() == ScreenId::Intro);
+        QVERIFY(intro->windowFlags() & Qt::FramelessWindowHint);
+        QVERIFY(v1.isVisible());
+        app.advance(2999);
+        QCOMPARE(count(app, ScreenId::Intro), 1);
+        app.advance(1);
+        QCOMPARE(count(app, ScreenId::Intro), 0);
+        QVERIFY(v1.isVisible());
+    }
+
+    void stopEndsTheProgramAfterThreeAndAHalfSeconds()
+    {
+        TestApp app;
+        shell::start(app.screens);
+        auto &v1 = app.shared<frmOxo1>();
+        app.trigger(v1, QStringLiteral("mnuStoppen"));
+        QVERIFY(!app.screens.isSharedLoaded(ScreenId::Oxo1));
+        Screen *einde = app.front();
+        QVERIFY(einde && einde->screenId() == ScreenId::Einde);
+        QVERIFY(!dynamic_cast<ImageControl *>(einde->findChild<QWidget *>(QStringLiteral("imgKind")))->picture().isNull());
+        app.advance(3499);
+        QVERIFY(!app.ended);
+        app.advance(1);
+        QVERIFY(app.ended);
+        QVERIFY(app.screens.loaded().empty());
+    }
+
+    void closeRequestActsAsStop()
+    {
+        TestApp app;
+        shell::start(app.screens);
+        auto &v1 = app.shared<frmOxo1>();
+        v1.close();
+        app.settle();
+        QCOMPARE(count(app, ScreenId::Einde), 1);
+        QVERIFY(!app.screens.isSharedLoaded(ScreenId::Oxo1));
+        app.advance(3500);
+        QVERIFY(app.ended);
+    }
+
+    void loaderOpensOnlyOneToSix_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<bool>("opensVariantOne");
+        QTest::newRow("1") << "1" << true;
+        QTest::newRow("0") << "0" << false;
+        QTest::newRow("7") << "7" << false;
+        QTest::newRow("two characters") << "11" << false;
+        QTest::newRow("letter") << "a" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void loaderOpensOnlyOneToSix()
+    {
+        QFETCH(QString, form);
+        QFETCH(bool, opensVariantOne);
+        TestApp app;
+        Screen &laden = app.screens.fresh(ScreenId::Laden);
+        laden.setTextField(QStringLiteral("txtForm"), form);
+        app.screens.show(laden);
+        app.advance(1000);
+        QCOMPARE(count(app, ScreenId::Laden), 0);
+        QCOMPARE(count(app, ScreenId::Oxo1), opensVariantOne ? 2 : 0);
+    }
+
+    void infoScreenHoldsTheAgreement()
+    {
+        TestApp app;
+        Screen &info = app.screens.fresh(ScreenId::Gebruik);
+        QCOMPARE(info.windowTitle(), QStringLiteral("TORVEL - Uw partner in educatieve software"));
+        const auto *text = info.findChild<QPlainTextEdit *>(QStringLiteral("Text2"));
+        QVERIFY(text->isReadOnly());
+        QVERIFY(text->toPlainText().size() > 4500);
+        QVERIFY(text->toPlainText().contains(QStringLiteral("FreeWare")));
+        QCOMPARE(info.findChild<QPushButton *>(QStringLiteral("cmdSluit"))->text(),
+                 QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"));
+        QVERIFY(info.findChild<QLabel *>(QStringLiteral("lblEmailAdres"))->text().endsWith(QStringLiteral(".example")));
+    }
+};
+
+QTEST_MAIN(TestNavigation)
+#include "tst_navigation.moc"
