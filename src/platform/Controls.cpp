@@ -44,12 +44,24 @@ void ImageControl::setBorder(bool on)
     update();
 }
 
+void ImageControl::setKeepAspect(bool on)
+{
+    keepAspect_ = on;
+    update();
+}
+
 void ImageControl::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (!picture_.isNull())
-        p.drawPixmap(rect(), picture_);
+    if (!picture_.isNull()) {
+        QRect target = rect();
+        if (keepAspect_) {
+            target.setSize(picture_.size().scaled(size(), Qt::KeepAspectRatio));
+            target.moveCenter(rect().center());
+        }
+        p.drawPixmap(target, picture_);
+    }
     if (border_) {
         p.setPen(QPen(Qt::black, 1));
         p.drawRect(rect().adjusted(0, 0, -1, -1));

@@ -33,6 +33,8 @@ public:
     void setPicture(const QPixmap &p);
     const QPixmap &picture() const { return picture_; }
     void setBorder(bool on);
+    // Drawn as large as fits, centred, instead of stretched (a logo keeps its shape).
+    void setKeepAspect(bool on);
     std::function<void()> onClick;
 
 protected:
@@ -42,6 +44,7 @@ protected:
 private:
     QPixmap picture_;
     bool border_ = false;
+    bool keepAspect_ = false;
 };
 
 } // namespace kruizel

@@ -84,8 +84,14 @@ void DesignCanvas::apply(Placement &p)
     if (p.points > 0) {
         QFont f = p.font;
         // One point is 20 twips.
-        f.setPixelSize(std::max(1, static_cast<int>(std::lround(p.points * 20.0 * scale_))));
+        const int px = std::max(1, static_cast<int>(std::lround(p.points * 20.0 * scale_)));
+        f.setPixelSize(px);
         w->setFont(f);
+        // Option buttons and check boxes: the round or square mark grows with the text.
+        if (w->inherits("QAbstractButton") && !w->inherits("QPushButton")) {
+            const int mark = std::max(13, px * 3 / 4);
+            w->setStyleSheet(QStringLiteral("::indicator { width: %1px; height: %1px; }").arg(mark));
+        }
     }
 }
 

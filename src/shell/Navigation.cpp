@@ -5,6 +5,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 
 #include <array>
 
@@ -172,6 +173,14 @@ void attachVariantMenu(VariantScreen &screen, const ShellHooks &hooks)
         separator(menu, QStringLiteral("tussenlijn6"));
     }
     item(menu, QStringLiteral("mnuStoppen"), QStringLiteral("Stoppen"), [&screen] { nav::stoppen(screen); });
+
+    // The caption has no access key of its own; F10 and Alt+M open the menu from the keyboard.
+    for (const QKeySequence &keys : { QKeySequence(Qt::Key_F10), QKeySequence(Qt::ALT | Qt::Key_M) }) {
+        auto *shortcut = new QShortcut(keys, &screen);
+        QObject::connect(shortcut, &QShortcut::activated, &screen, [&screen, menu] {
+            screen.menuBar()->setActiveAction(menu->menuAction());
+        });
+    }
 }
 
 } // namespace kruizel

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSvgRenderer>
 #include <QPainter>
+#include <QRegularExpression>
 
 namespace kruizel {
 
@@ -26,8 +27,9 @@ ImageControl *logo(DesignCanvas &canvas, QRect twips)
 {
     auto *img = new ImageControl(&canvas);
     img->setObjectName(QStringLiteral("imgTorvel"));
+    img->setKeepAspect(true);
     QSvgRenderer svg(QStringLiteral(":/design/torvel.svg"));
-    QPixmap pm(QSize(640, 640).scaled(svg.defaultSize(), Qt::KeepAspectRatio));
+    QPixmap pm(svg.defaultSize().scaled(QSize(1200, 1200), Qt::KeepAspectRatio));
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     svg.render(&p);
@@ -76,7 +78,7 @@ frmIntro::frmIntro(Context &ctx) : Screen(ctx, kId, QStringLiteral("Kruizel"), b
     frame->setFrameStyle(QFrame::Box | QFrame::Plain);
     frame->setLineWidth(2);
     c.place(frame, QRect(240, 240, 11520, 7920));
-    logo(c, QRect(600, 600, 3600, 3600));
+    logo(c, QRect(600, 900, 3800, 2600));
     label(QStringLiteral("lblVlinke"), QStringLiteral("Vlinke"), QRect(4600, 500, 7000, 1500), 60, bgr(kRood), true);
     label(QStringLiteral("lblTazen"), QStringLiteral("Tazen"), QRect(4600, 1900, 7000, 1500), 60, bgr(kRood), true);
     label(QStringLiteral("lblKruizel"), QStringLiteral("Kruizel"), QRect(4600, 3300, 7000, 1500), 60,
@@ -106,7 +108,7 @@ frmGebruik::frmGebruik(Context &ctx)
     : Screen(ctx, kId, QStringLiteral("TORVEL - Uw partner in educatieve software"), bgr(kLichtgrijs))
 {
     DesignCanvas &c = canvas();
-    logo(c, QRect(360, 240, 2280, 2280));
+    logo(c, QRect(360, 480, 2520, 1700));
     label(QStringLiteral("lblEmail"), QStringLiteral("E-mail : "), QRect(3000, 600, 1800, 420), 14, bgr(kBlauw), true);
     label(QStringLiteral("lblEmailAdres"), QStringLiteral("info@vlinketazen.example"), QRect(4800, 600, 6000, 420),
           14, QColor(Qt::black));
@@ -151,10 +153,13 @@ frmEinde::frmEinde(Context &ctx) : Screen(ctx, kId, QStringLiteral("VLINKE TAZEN
     c.place(imgKind, QRect(600, 600, 5400, 7200));
     label(QStringLiteral("lblBedankt"), QStringLiteral("Bedankt. "), QRect(6600, 1200, 5000, 1200), 48,
           bgr(kDonkerblauw), true);
-    label(QStringLiteral("lblTekst"),
-          QStringLiteral("Vond je het de moeite waard ?                  Fijn zo !                Bedankt voor je "
-                         "moeite en ...          tot een volgende keer !"),
-          QRect(6600, 3000, 4800, 4200), 20, bgr(kDonkerblauw), true);
+    // The runs of blanks are where the goodbye breaks into its four lines, at any size.
+    static const QString tekst = QStringLiteral(
+        "Vond je het de moeite waard ?                  Fijn zo !                Bedankt voor je "
+        "moeite en ...          tot een volgende keer !");
+    QString regels = tekst;
+    regels.replace(QRegularExpression(QStringLiteral(" {3,}")), QStringLiteral("\n"));
+    label(QStringLiteral("lblTekst"), regels, QRect(6600, 3000, 5200, 4200), 20, bgr(kDonkerblauw), true);
     Timer1 = &addTimer(3500, true, [this] { Timer1_Timer(); });
 }
 
