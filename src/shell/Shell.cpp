@@ -3,6 +3,7 @@
 #include "frame/VariantScreen.h"
 #include "shell/SmallScreens.h"
 #include "variant1/frmOxo1.h"
+#include "variant7/frmOxo7.h"
 
 namespace kruizel::shell {
 
@@ -12,6 +13,7 @@ Screen *construct(ScreenId id, Context &ctx)
 {
     switch (id) {
     case ScreenId::Oxo1: return new frmOxo1(ctx);
+    case ScreenId::Oxo7: return new frmOxo7(ctx);
     case ScreenId::Laden: return new frmLaden(ctx, hooks());
     case ScreenId::Intro: return new frmIntro(ctx);
     case ScreenId::Gebruik: return new frmGebruik(ctx);
@@ -24,6 +26,7 @@ bool built(ScreenId id)
 {
     switch (id) {
     case ScreenId::Oxo1:
+    case ScreenId::Oxo7:
     case ScreenId::Laden:
     case ScreenId::Intro:
     case ScreenId::Gebruik:
