@@ -1,6 +1,6 @@
 #include "media/MediaPlayer.h"
 
-#include "media/FluidLog.h"
+#include "media/SoundLog.h"
 #include "media/SoundFont.h"
 #include "media/SoundPath.h"
 
@@ -65,7 +65,7 @@ MediaPlayer::MediaPlayer() : MediaPlayer(Options {}) {}
 
 MediaPlayer::MediaPlayer(const Options &options) : options_(options)
 {
-    routeFluidSynthLog();
+    routeSoundLibraryMessages();
     settings_ = new_fluid_settings();
     if (!settings_)
         return;
@@ -117,14 +117,22 @@ void MediaPlayer::startDriver()
     if (!options_.pulseSink.isEmpty())
         fluid_settings_setstr(settings_, "audio.pulseaudio.device",
                               options_.pulseSink.toUtf8().constData());
-    // PulseAudio first (PipeWire desktops serve it too), then plain ALSA.
-    for (const char *name : { "pulseaudio", "alsa" }) {
+    // PulseAudio first (PipeWire desktops serve it too), then plain ALSA. A server may come
+    // later, so PulseAudio is asked each time; a sound card that was missing stays missing.
+    static bool alsaMissing = false;
+    const auto tryDriver = [this](const char *name) {
         fluid_settings_setstr(settings_, "audio.driver", name);
         driver_ = new_fluid_audio_driver(settings_, synth_);
-        if (driver_) {
+        if (driver_)
             driverName_ = QString::fromLatin1(name);
+        return driver_ != nullptr;
+    };
+    if (tryDriver("pulseaudio"))
+        return;
+    if (!alsaMissing) {
+        if (tryDriver("alsa"))
             return;
-        }
+        alsaMissing = true;
     }
     warnOnce(noDriverWarning, "no audio device for the music (neither PulseAudio nor ALSA); "
                               "it plays silently");

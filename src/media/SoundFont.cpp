@@ -1,6 +1,6 @@
 #include "media/SoundFont.h"
 
-#include "media/FluidLog.h"
+#include "media/SoundLog.h"
 
 #include <fluidsynth.h>
 
@@ -25,7 +25,7 @@ bool readableSoundFont(const QString &path)
 
 QString findSoundFont(const QString &fluidDefault, const QString &root)
 {
-    routeFluidSynthLog();
+    routeSoundLibraryMessages();
     const QDir base(root);
     QStringList candidates { fluidDefault,
                              base.filePath(QStringLiteral("usr/share/sounds/sf2/default-GM.sf2")),

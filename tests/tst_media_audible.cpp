@@ -1,0 +1,210 @@
+// The music and the sound effects heard for real: played through a PulseAudio server into a
+// null sink of their own and recorded from its monitor. Skips when no server is reachable;
+// scripts/with-null-sink provides one.
+#include "media/MediaPlayer.h"
+#include "media/RealMedia.h"
+#include "media/SpeelGeluid.h"
+#include "support/MediaTestTools.h"
+
+#include <QAudioDevice>
+#include <QCoreApplication>
+#include <QDir>
+#include <QMediaDevices>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kruizel;
+using namespace kruizel::test;
+
+namespace {
+
+constexpr int kRate = 44100;
+// The null sink passes samples unchanged: silence is zeros (a few steps of 1/32768 at most),
+// and even the tail of a reverb is far above this.
+constexpr float kSilence = 0.0001f;
+constexpr float kAudible = 0.01f;
+
+// Runs pactl; null when it fails.
+QByteArray pactl(const QStringList &args)
+{
+    QProcess p;
+    p.start(QStringLiteral("pactl"), args);
+    if (!p.waitForFinished(5000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return {};
+    const QByteArray out = p.readAllStandardOutput();
+    return out.isNull() ? QByteArray("") : out;
+}
+
+bool qtSeesOutput(const QString &id)
+{
+    const QList<QAudioDevice> outputs = QMediaDevices::audioOutputs();
+    for (const QAudioDevice &d : outputs)
+        if (QString::fromUtf8(d.id()) == id)
+            return true;
+    return false;
+}
+
+struct Heard {
+    float peak = 0.0f;
+    double seconds = 0.0; // of sound actually recorded
+};
+
+// Records a sink's monitor for as long as it lives.
+class Recorder {
+public:
+    explicit Recorder(const QString &sink)
+    {
+        parec_.start(QStringLiteral("parec"),
+                     { QStringLiteral("--device=%1.monitor").arg(sink), QStringLiteral("--raw"),
+                       QStringLiteral("--format=s16le"), QStringLiteral("--rate=%1").arg(kRate),
+                       QStringLiteral("--channels=1"), QStringLiteral("--latency-msec=20") });
+    }
+    ~Recorder()
+    {
+        parec_.kill();
+        parec_.waitForFinished(3000);
+    }
+    // The null sink works in blocks of two seconds until a recorder asks for less, so the
+    // first samples can take that long; from then on they come every few milliseconds.
+    bool started() { return parec_.waitForStarted(3000) && parec_.waitForReadyRead(5000); }
+
+    // What comes out during the next ms milliseconds.
+    Heard listen(int ms)
+    {
+        parec_.readAllStandardOutput();
+        QTest::qWait(ms);
+        const QByteArray samples = parec_.readAllStandardOutput();
+        return { peakS16(samples), double(samples.size()) / 2 / kRate };
+    }
+
+private:
+    QProcess parec_;
+};
+
+#define VERIFY_AUDIBLE(heard, what)                                                            \
+    do {                                                                                       \
+        const Heard h_ = (heard);                                                              \
+        QVERIFY2(h_.seconds > 0.2, qPrintable(QStringLiteral("nothing recorded (%1 s)")        \
+                                                  .arg(h_.seconds)));                          \
+        QVERIFY2(h_.peak > kAudible,                                                           \
+                 qPrintable(QStringLiteral("%1: not heard (peak %2)").arg(what).arg(h_.peak))); \
+    } while (false)
+
+#define VERIFY_SILENT(heard, what)                                                             \
+    do {                                                                                       \
+        const Heard h_ = (heard);                                                              \
+        QVERIFY2(h_.seconds > 0.2, qPrintable(QStringLiteral("nothing recorded (%1 s)")        \
+                                                  .arg(h_.seconds)));                          \
+        QVERIFY2(h_.peak < kSilence,                                                           \
+                 qPrintable(QStringLiteral("%1: still heard (peak %2)").arg(what).arg(h_.peak))); \
+    } while (false)
+
+} // namespace
+
+class TestMediaAudible : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    QString sink_;
+    QByteArray module_;
+    std::unique_ptr<Recorder> recorder_;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pactl")).isEmpty()
+            || QStandardPaths::findExecutable(QStringLiteral("parec")).isEmpty())
+            QSKIP("pactl and parec are not installed (Debian: pulseaudio-utils); "
+                  "the sound cannot be recorded");
+        if (pactl({ QStringLiteral("info") }).isNull())
+            QSKIP("no PulseAudio server reachable; run the tests under scripts/with-null-sink "
+                  "to hear the music and the sounds");
+        QVERIFY(dir_.isValid());
+        // A sink of this test's own, so that other programs on the same server are not heard.
+        sink_ = QStringLiteral("kruizel_check_%1").arg(QCoreApplication::applicationPid());
+        module_ = pactl({ QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
+                          QStringLiteral("sink_name=%1").arg(sink_),
+                          QStringLiteral("rate=%1").arg(kRate), QStringLiteral("channels=2") })
+                      .trimmed();
+        QVERIFY2(!module_.isEmpty(), "pactl could not make a null sink");
+        QTRY_VERIFY_WITH_TIMEOUT(qtSeesOutput(sink_), 5000);
+        recorder_ = std::make_unique<Recorder>(sink_);
+        QVERIFY2(recorder_->started(), "parec records nothing");
+    }
+
+    void cleanupTestCase()
+    {
+        recorder_.reset();
+        if (!module_.isEmpty())
+            pactl({ QStringLiteral("unload-module"), QString::fromLatin1(module_) });
+    }
+
+    // "Muziek aan / uit" twice: silent, then playing again; unloading the screen silences it.
+    void musicHeardUntilStopped()
+    {
+        const QString song = dir_.filePath(QStringLiteral("Geluid/liedje.mid"));
+        QVERIFY(writeFile(song, pianoArpeggio(8)));
+        RealMedia media(sink_);
+        std::unique_ptr<MusicPlayer> player = media.makeMusicPlayer();
+        auto *real = dynamic_cast<MediaPlayer *>(player.get());
+        QVERIFY(real);
+        if (!real->hasSoundFont())
+            QSKIP("no General MIDI SoundFont installed (Debian: timgm6mb-soundfont)");
+        QCOMPARE(real->audioDriverName(), QStringLiteral("pulseaudio"));
+
+        Recorder &recorder = *recorder_;
+        player->setFileName(song);
+        player->play();
+        QCOMPARE(player->playState(), MusicPlayer::kPlaying);
+        QTest::qWait(300);
+        VERIFY_AUDIBLE(recorder.listen(800), "music after play()");
+
+        player->stop();
+        QCOMPARE(player->playState(), MusicPlayer::kStopped);
+        QTest::qWait(150); // what the server had buffered, no more: no note or echo rings on
+        VERIFY_SILENT(recorder.listen(700), "music after stop()");
+
+        player->play();
+        QCOMPARE(player->playState(), MusicPlayer::kPlaying);
+        QTest::qWait(300);
+        VERIFY_AUDIBLE(recorder.listen(800), "music after play() again");
+
+        player.reset();
+        QTest::qWait(300);
+        VERIFY_SILENT(recorder.listen(800), "music after its player is gone");
+    }
+
+    // A sound starts at once from a ".\Geluid\..." path, and a new one cuts it off.
+    void soundEffectHeardAndReplaced()
+    {
+        QVERIFY(writeFile(dir_.filePath(QStringLiteral("Geluid/lang.wav")), sineWav(3.0, 440)));
+        QVERIFY(writeFile(dir_.filePath(QStringLiteral("Geluid/kort.wav")), sineWav(0.3, 880)));
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir_.path()));
+        RealMedia media(sink_);
+        Recorder &recorder = *recorder_;
+
+        Oxo6::SpeelGeluid(media, QStringLiteral(".\\Geluid\\lang.wav"));
+        QTest::qWait(300);
+        const Heard longTone = recorder.listen(500);
+
+        // The long tone would go on for two more seconds.
+        Oxo6::SpeelGeluid(media, QStringLiteral(".\\Geluid\\kort.wav"));
+        QTest::qWait(800);
+        const Heard afterShortTone = recorder.listen(700);
+
+        Oxo6::SpeelGeluid(media, QString());
+        Oxo6::SpeelGeluid(media, QStringLiteral(".\\Geluid\\nergens.wav"));
+        const Heard nothing = recorder.listen(600);
+        QDir::setCurrent(previous);
+
+        VERIFY_AUDIBLE(longTone, "the first sound");
+        VERIFY_SILENT(afterShortTone, "the first sound after a second one");
+        VERIFY_SILENT(nothing, "an empty path and a missing file");
+    }
+};
+
+QTEST_MAIN(TestMediaAudible)
+#include "tst_media_audible.moc"
