@@ -29,7 +29,7 @@ void setCommonSettings(fluid_settings_t *settings)
 {
     fluid_settings_setint(settings, "synth.lock-memory", 0);
     fluid_settings_setnum(settings, "synth.gain", MediaPlayer::kGain);
-    // A reset between rounds of the loop would cut the music's tail and restart its programs.
+    // Off: the loop goes round without resetting the synth, so without a break.
     fluid_settings_setint(settings, "player.reset-synth", 0);
 }
 

@@ -36,7 +36,8 @@ public:
     MediaPlayer &operator=(const MediaPlayer &) = delete;
 
     // The path as the game writes it (backslashes allowed, relative to the current folder).
-    // A missing or unreadable file leaves the player with nothing to play.
+    // A missing file or one that is not MIDI leaves nothing to play: play() then leaves the
+    // player stopped (0), and one line on stderr says why.
     void setFileName(const QString &path) override;
     QString fileName() const override;
     // Plays from where stop() halted it, looping the file.
