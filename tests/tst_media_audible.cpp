@@ -5,6 +5,9 @@
 #include "media/RealMedia.h"
 #include "media/SpeelGeluid.h"
 #include "support/MediaTestTools.h"
+#include "support/TestApp.h"
+#include "shell/Shell.h"
+#include "variant1/frmOxo1.h"
 
 #include <QAudioDevice>
 #include <QCoreApplication>
@@ -203,6 +206,44 @@ private Q_SLOTS:
         VERIFY_AUDIBLE(longTone, "the first sound");
         VERIFY_SILENT(afterShortTone, "the first sound after a second one");
         VERIFY_SILENT(nothing, "an empty path and a missing file");
+    }
+
+    // The game itself: the music starts with the shared variant 1 screen, and its menu item
+    // "Muziek aan / uit" switches it off and on; leaving with "Stoppen" silences it.
+    void gameMusicSwitchedFromTheMenu()
+    {
+        if (!QFile::exists(QStringLiteral("Geluid/daysof49.mid")))
+            QSKIP("the game's music is not in Geluid/ of the current folder");
+        RealMedia media(sink_);
+        TestApp app(nullptr, &media);
+        shell::start(app.screens);
+        auto &screen = app.shared<frmOxo1>();
+        auto *real = dynamic_cast<MediaPlayer *>(&screen.MediaPlayer1());
+        QVERIFY(real);
+        if (!real->hasSoundFont())
+            QSKIP("no General MIDI SoundFont installed (Debian: timgm6mb-soundfont)");
+        Recorder &recorder = *recorder_;
+
+        QTest::qWait(300);
+        VERIFY_AUDIBLE(recorder.listen(1500), "the music at start-up");
+        app.trigger(screen, QStringLiteral("mnuMuziek"));
+        QTest::qWait(150);
+        VERIFY_SILENT(recorder.listen(700), "the music switched off");
+        app.trigger(screen, QStringLiteral("mnuMuziek"));
+        QTest::qWait(300);
+        VERIFY_AUDIBLE(recorder.listen(1500), "the music switched on again");
+
+        // One sound effect of the game, while the music is off.
+        app.trigger(screen, QStringLiteral("mnuMuziek"));
+        QTest::qWait(150);
+        Oxo6::SpeelGeluid(media, QStringLiteral(".\\Geluid\\harpo.wav"));
+        VERIFY_AUDIBLE(recorder.listen(500), "harpo.wav");
+
+        app.trigger(screen, QStringLiteral("mnuMuziek"));
+        QTest::qWait(300);
+        app.trigger(screen, QStringLiteral("mnuStoppen"));
+        QTest::qWait(300);
+        VERIFY_SILENT(recorder.listen(700), "the music after \"Stoppen\"");
     }
 };
 

@@ -26,11 +26,12 @@ QString gameFolder()
     return QCoreApplication::applicationDirPath();
 }
 
-TestApp::TestApp(Random *randomSource)
+TestApp::TestApp(Random *randomSource, Media *realMedia)
     : random(randomSource ? *randomSource : seeded)
     , pictures(gameFolder() + QStringLiteral("/Beeld"))
+    , mediaInUse(realMedia ? *realMedia : media)
     , screens(shell::makeScreen, [this] { ended = true; })
-    , ctx{ scheduler, messages, random, beeper, pictures, media, screens }
+    , ctx{ scheduler, messages, random, beeper, pictures, mediaInUse, screens }
 {
     static const bool installed = [] {
         previousHandler = qInstallMessageHandler(quietOffscreen);

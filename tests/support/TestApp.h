@@ -20,7 +20,8 @@ namespace kruizel::test {
 QString gameFolder();
 
 struct TestApp {
-    explicit TestApp(Random *randomSource = nullptr);
+    // Test services throughout, unless a real random source or real media are handed in.
+    explicit TestApp(Random *randomSource = nullptr, Media *realMedia = nullptr);
     ~TestApp();
 
     // Runs what the event loop would do between events: deferred deletes of unloaded screens.
@@ -42,6 +43,7 @@ struct TestApp {
     CountingBeeper beeper;
     Pictures pictures;
     FakeMedia media;
+    Media &mediaInUse;
     AppScreens screens;
     Context ctx;
     bool ended = false;
