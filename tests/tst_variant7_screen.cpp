@@ -1,0 +1,511 @@
+// Variant 7 played through its controls: the board of JIJ and PC, the move record, the clocks,
+// the results, the blinking hints, the end of the match and the restart in place.
+#include "platform/Controls.h"
+#include "support/TestApp.h"
+#include "variant7/Tekens7.h"
+#include "variant7/frmOxo7.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+
+#include <algorithm>
+
+using namespace kruizel;
+using namespace kruizel::test;
+
+namespace {
+
+const QColor kGroen = bgr(0x0080FF80);
+const QColor kLichtrood = bgr(0x00C0C0FF);
+const QColor kRood = bgr(0x000000FF);
+const QColor kBlauw = bgr(0x00FF0000);
+
+const QString kJijWint = QStringLiteral("Jij bent de winnaar !");
+const QString kPcWint = QStringLiteral("De computer heeft gewonnen !");
+const QString kGelijk = QStringLiteral("Gelijk spel ! Niemand wint !");
+const QString kTipMidden = QStringLiteral("Gebruik het middelste vakje !");
+const QString kTipHoek = QStringLiteral("Gebruik een vakje op een hoek !");
+const QString kTipDreiging = QStringLiteral("Verhinder dat de computer wint !");
+
+// Board literals: X is the player ("JIJ"), O the computer ("PC").
+Board board(const char *literal)
+{
+    return Board::parse(literal);
+}
+
+struct Fixture {
+    // Shown as the menu shows it, so the controls have their size on the screen.
+    explicit Fixture(Random *random = nullptr) : app(random), screen(app.screens.fresh<frmOxo7>())
+    {
+        app.screens.show(screen);
+        app.settle();
+    }
+
+    template <class T = QWidget> T *w(const QString &name) const
+    {
+        T *found = screen.findChild<T *>(name);
+        if (!found)
+            qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+    QPushButton *cell(int i) const { return w<QPushButton>(QStringLiteral("cmdVakje%1").arg(i)); }
+    QString zet(int i) const { return w<QPushButton>(QStringLiteral("cmdZet%1").arg(i))->text(); }
+    QString text(const QString &name) const
+    {
+        if (auto *l = screen.findChild<QLabel *>(name))
+            return l->text();
+        return w<QLineEdit>(name)->text();
+    }
+    bool shown(const QString &name) const { return w(name)->isVisibleTo(&screen); }
+    void play(int i) const { click(cell(i)); }
+    void play(std::initializer_list<int> cells) const
+    {
+        for (int c : cells)
+            play(c);
+    }
+    void start(bool tips) const
+    {
+        if (tips)
+            click(w(QStringLiteral("chkTips")));
+        click(w(QStringLiteral("cmdStarten")));
+    }
+    QString tip() const { return w<QTextEdit>(QStringLiteral("TxtTips"))->toPlainText(); }
+    QColor tipColour() const { return w(QStringLiteral("TxtTips"))->palette().color(QPalette::Text); }
+    QStringList record() const
+    {
+        QStringList r;
+        for (int i = 0; i < 9; ++i)
+            r << zet(i);
+        return r;
+    }
+    // The colour a cell is drawn in, read from its picture beside the caption.
+    QColor shownColour(int i) const
+    {
+        const QImage img = cell(i)->grab().toImage();
+        return img.pixelColor(img.width() / 2, 6);
+    }
+    int pictureHeight() const { return screen.canvas().designRect(w(QStringLiteral("imgXO"))).height(); }
+
+    TestApp app;
+    frmOxo7 &screen;
+};
+
+bool isGameResult(const QString &text)
+{
+    return text == kJijWint || text == kPcWint || text == kGelijk;
+}
+
+} // namespace
+
+class TestVariant7Screen : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void loadsWithItsSettingsPanel()
+    {
+        Fixture f;
+        QCOMPARE(f.screen.windowTitle(), QStringLiteral("VLINKE TAZEN - KRUIZEL 7 - ONOVERWINNELIJK"));
+        for (int i = 0; i < 9; ++i) {
+            QVERIFY(!f.cell(i)->isEnabled());
+            QCOMPARE(f.cell(i)->text(), QString());
+            QCOMPARE(f.shownColour(i), kGroen);
+        }
+        for (const char *name : { "lblInstellen", "lblBeurt", "fraBeurt", "chkTips", "cmdStarten", "imgXO" })
+            QVERIFY2(f.shown(QString::fromLatin1(name)), name);
+        for (const char *name : { "lblGewonnen", "lblScore1", "lblScore3", "fraZetten", "TxtTips", "lblTijdBeurt",
+                                  "lblTijdTotaal", "lblTijdTotaal3" })
+            QVERIFY2(!f.shown(QString::fromLatin1(name)), name);
+        QVERIFY(!f.w<QCheckBox>(QStringLiteral("chkTips"))->isChecked());
+        QVERIFY(f.w<QRadioButton>(QStringLiteral("optBeurt20"))->isChecked());
+        QCOMPARE(f.text(QStringLiteral("txtAantalBeurten")), QStringLiteral("20"));
+        QCOMPARE(f.text(QStringLiteral("txtScoreTotaal")), QStringLiteral("0"));
+        QVERIFY(!dynamic_cast<ImageControl *>(f.w(QStringLiteral("imgXO")))->picture().isNull());
+        QCOMPARE(f.app.menuItem(f.screen, QStringLiteral("mnuHelp"))->text(), QStringLiteral("Hulp bij dit spel"));
+    }
+
+    void controlsStandWhereTheDesignPutsThem_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("twips");
+        QTest::newRow("cell 0") << "cmdVakje0" << QRect(600, 600, 1545, 1425);
+        QTest::newRow("cell 5") << "cmdVakje5" << QRect(4200, 2280, 1545, 1425);
+        QTest::newRow("cell 7") << "cmdVakje7" << QRect(2400, 3960, 1545, 1425);
+        QTest::newRow("record 0") << "cmdZet0" << QRect(120, 360, 375, 375);
+        QTest::newRow("record 5") << "cmdZet5" << QRect(1080, 840, 375, 375);
+        QTest::newRow("record 7") << "cmdZet7" << QRect(600, 1320, 375, 375);
+        QTest::newRow("move record") << "fraZetten" << QRect(4080, 5760, 1575, 1815);
+        QTest::newRow("picture") << "imgXO" << QRect(6000, 480, 5685, 5100);
+        QTest::newRow("hint box") << "TxtTips" << QRect(6120, 5760, 5415, 420);
+    }
+    void controlsStandWhereTheDesignPutsThem()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, twips);
+        Fixture f;
+        QCOMPARE(f.screen.canvas().designRect(f.w(name)), twips);
+    }
+
+    void clocksCountFromLoadAndStartDoesNotResetThem()
+    {
+        Fixture f;
+        f.app.advance(3000);
+        QCOMPARE(f.text(QStringLiteral("lblTijdTotaal")), QStringLiteral("3"));
+        QCOMPARE(f.text(QStringLiteral("lblTijdBeurt")), QStringLiteral("3"));
+        f.start(false);
+        QVERIFY(f.shown(QStringLiteral("lblTijdTotaal")));
+        QVERIFY(f.shown(QStringLiteral("lblTijdBeurt2")));
+        QCOMPARE(f.text(QStringLiteral("lblTijdTotaal")), QStringLiteral("3"));
+        f.app.advance(1000);
+        QCOMPARE(f.text(QStringLiteral("lblTijdTotaal")), QStringLiteral("4"));
+        QCOMPARE(f.text(QStringLiteral("lblTijdBeurt")), QStringLiteral("4"));
+    }
+
+    void withoutHintsTheRecordAndHintBoxStayHidden()
+    {
+        Fixture f;
+        f.start(false);
+        QCOMPARE(f.pictureHeight(), 5820);
+        f.play({ 0, 7, 6, 8 }); // a whole game, won by the player
+        f.app.advance(5000);
+        QVERIFY(!f.shown(QStringLiteral("fraZetten")));
+        QVERIFY(!f.shown(QStringLiteral("TxtTips")));
+        QVERIFY(!f.shown(QStringLiteral("chkTips")));
+        QCOMPARE(f.pictureHeight(), 5820);
+    }
+
+    void aTickedTipsBoxStaysTicked()
+    {
+        Fixture f;
+        auto *box = f.w<QCheckBox>(QStringLiteral("chkTips"));
+        click(box);
+        QVERIFY(box->isChecked());
+        click(box);
+        QVERIFY(box->isChecked());
+    }
+
+    void playerMarksAndTheComputerAnswersAtOnce()
+    {
+        Fixture f;
+        f.start(true);
+        f.play(4);
+        QCOMPARE(f.screen.bord(), board("O../.X./..."));
+        QCOMPARE(f.cell(4)->text(), QStringLiteral("JIJ"));
+        QCOMPARE(f.cell(0)->text(), QStringLiteral("PC"));
+        QCOMPARE(f.shownColour(4), kLichtrood);
+        QCOMPARE(f.shownColour(0), kGroen);
+        QCOMPARE(f.record(), QStringList({ "2", "", "", "", "1", "", "", "", "" }));
+        QCOMPARE(f.screen.zettenGeplaatst(), 2);
+    }
+
+    void aTakenCellIsRefused_data()
+    {
+        QTest::addColumn<int>("taken");
+        QTest::newRow("the player's cell") << 4;
+        QTest::newRow("the computer's cell") << 0;
+    }
+    void aTakenCellIsRefused()
+    {
+        QFETCH(int, taken);
+        Fixture f;
+        f.start(true);
+        f.play(4);
+        const Board before = f.screen.bord();
+        const QStringList record = f.record();
+        f.play(taken);
+        QCOMPARE(f.app.messages.texts(), QStringList{ QStringLiteral("Dit vakje werd reeds gebruikt !") });
+        QCOMPARE(f.app.messages.boxes.front().title, QStringLiteral("Kruizel"));
+        QCOMPARE(f.screen.bord(), before);
+        QCOMPARE(f.record(), record);
+        QCOMPARE(f.screen.zettenGeplaatst(), 2);
+        QCOMPARE(f.cell(taken)->text(), taken == 4 ? QStringLiteral("JIJ") : QStringLiteral("PC"));
+    }
+
+    void playerWinsAndTheComputerOpensTheNextGameInTheCentre()
+    {
+        Fixture f;
+        f.start(true);
+        f.play({ 0, 7, 6 });
+        QCOMPARE(f.screen.bord(), board("X.O/OO./XX."));
+        f.app.advance(2000);
+        QCOMPARE(f.text(QStringLiteral("lblTijdBeurt")), QStringLiteral("2"));
+
+        bool checked = false;
+        f.app.messages.whileOpen = [&](const ShownBox &box) {
+            QCOMPARE(box.text, kJijWint);
+            QCOMPARE(box.title, QStringLiteral("Kruizel"));
+            // The finished board is still shown; the counters move after OK.
+            QCOMPARE(f.cell(8)->text(), QStringLiteral("JIJ"));
+            QCOMPARE(f.zet(8), QStringLiteral("7"));
+            QCOMPARE(f.text(QStringLiteral("lblScore1")), QStringLiteral("0"));
+            QCOMPARE(f.text(QStringLiteral("txtScoreTotaal")), QStringLiteral("0"));
+            checked = true;
+        };
+        f.play(8);
+        QVERIFY(checked);
+        QCOMPARE(f.app.messages.texts(), QStringList{ kJijWint });
+        QCOMPARE(f.text(QStringLiteral("lblScore1")), QStringLiteral("1"));
+        QCOMPARE(f.text(QStringLiteral("txtScoreTotaal")), QStringLiteral("1"));
+        QCOMPARE(f.text(QStringLiteral("lblTijdBeurt")), QStringLiteral("0"));
+        // Cleared, then opened by the computer before the player clicks again.
+        QCOMPARE(f.screen.bord(), board(".../.O./..."));
+        QCOMPARE(f.cell(4)->text(), QStringLiteral("PC"));
+        QCOMPARE(f.record(), QStringList({ "", "", "", "", "1", "", "", "", "" }));
+        for (int i = 0; i < 9; ++i)
+            QCOMPARE(f.shownColour(i), kGroen);
+        QCOMPARE(f.tip(), kTipHoek);
+    }
+
+    void everyGameEndsOnceWithItsResult_data()
+    {
+        QTest::addColumn<QList<int>>("clicks");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("counter");
+        QTest::addColumn<bool>("computerOpensNext");
+        QTest::newRow("draw") << QList<int>{ 0, 8, 6, 5, 1 } << kGelijk << "lblScore3" << true;
+        QTest::newRow("the player's line") << QList<int>{ 2, 7, 8, 6 } << kJijWint << "lblScore1" << true;
+        QTest::newRow("the player's ninth mark completes a line")
+            << QList<int>{ 1, 5, 6, 8, 7 } << kJijWint << "lblScore1" << true;
+        QTest::newRow("the computer's line") << QList<int>{ 4, 2, 8 } << kPcWint << "lblScore2" << false;
+    }
+    void everyGameEndsOnceWithItsResult()
+    {
+        QFETCH(QList<int>, clicks);
+        QFETCH(QString, message);
+        QFETCH(QString, counter);
+        QFETCH(bool, computerOpensNext);
+        Fixture f;
+        f.start(false);
+        for (int c : clicks)
+            f.play(c);
+        QCOMPARE(f.app.messages.texts(), QStringList{ message });
+        for (const char *name : { "lblScore1", "lblScore2", "lblScore3" }) {
+            const QString n = QString::fromLatin1(name);
+            QCOMPARE(f.text(n), n == counter ? QStringLiteral("1") : QStringLiteral("0"));
+        }
+        QCOMPARE(f.text(QStringLiteral("txtScoreTotaal")), QStringLiteral("1"));
+        QCOMPARE(f.screen.bord(), computerOpensNext ? board(".../.O./...") : Board());
+        QCOMPARE(f.screen.zettenGeplaatst(), computerOpensNext ? 1 : 0);
+    }
+
+    void drawIsCountedOnceOnTheFullBoard()
+    {
+        Fixture f;
+        f.start(false);
+        f.play({ 0, 8, 6, 5 });
+        QCOMPARE(f.screen.bord(), board("X.O/OOX/XOX"));
+        int full = -1;
+        f.app.messages.whileOpen = [&](const ShownBox &) { full = 9 - f.screen.bord().emptyCount(); };
+        f.play(1);
+        QCOMPARE(full, 9);
+        QCOMPARE(f.app.messages.texts(), QStringList{ kGelijk });
+        QCOMPARE(f.text(QStringLiteral("lblScore3")), QStringLiteral("1"));
+        // The next game goes on from the computer's opening; the draw is not counted again.
+        f.play(0);
+        f.app.advance(3000);
+        QCOMPARE(f.text(QStringLiteral("lblScore3")), QStringLiteral("1"));
+        QCOMPARE(f.text(QStringLiteral("txtScoreTotaal")), QStringLiteral("1"));
+    }
+
+    void hintsFollowTheBoard()
+    {
+        Fixture f;
+        f.start(true);
+        QVERIFY(f.shown(QStringLiteral("TxtTips")));
+        QVERIFY(f.shown(QStringLiteral("fraZetten")));
+        QCOMPARE(f.pictureHeight(), 5100);
+        QCOMPARE(f.tip(), kTipMidden);
+        f.play(0); // the computer takes the centre
+        QCOMPARE(f.tip(), QString());
+        f.play(8); // the computer takes 2 and threatens 2-4-6
+        QCOMPARE(f.screen.bord(), board("X.O/.O./..X"));
+        QCOMPARE(f.tip(), kTipDreiging);
+        f.app.advance(1000); // the clock's refresh keeps it
+        QCOMPARE(f.tip(), kTipDreiging);
+        f.play(1); // not blocked: the computer wins
+        QCOMPARE(f.app.messages.texts(), QStringList{ kPcWint });
+        // The computer won by a rule, so the next game starts without a hint.
+        QCOMPARE(f.screen.bord(), Board());
+        QCOMPARE(f.tip(), QString());
+    }
+
+    void hintBlinksRedAndBlueEveryHalfSecond()
+    {
+        Fixture f;
+        f.start(true);
+        QList<QColor> seen;
+        for (int step = 0; step < 6; ++step) {
+            f.app.advance(500);
+            seen << f.tipColour();
+        }
+        // On the whole seconds the clock's tick sets red after the blink has turned it blue.
+        QCOMPARE(seen, QList<QColor>({ kRood, kRood, kBlauw, kRood, kBlauw, kRood }));
+    }
+
+    void matchEndsOnTheNextClickAndOnEveryLaterOne_data()
+    {
+        QTest::addColumn<int>("games");
+        QTest::newRow("20 games") << 20;
+        QTest::newRow("50 games") << 50;
+    }
+    void matchEndsOnTheNextClickAndOnEveryLaterOne()
+    {
+        QFETCH(int, games);
+        Fixture f;
+        if (games == 50)
+            click(f.w(QStringLiteral("optBeurt50")));
+        f.start(true);
+        QCOMPARE(f.text(QStringLiteral("txtAantalBeurten")), QString::number(games));
+        // All but the last game won by the computer, which leaves the player to open the next;
+        // the last one drawn on the player's mark, so the computer opens once more.
+        for (int g = 1; g < games; ++g)
+            f.play({ 4, 2, 8 });
+        f.play({ 0, 8, 6, 5, 1 });
+        QStringList expected;
+        for (int g = 1; g < games; ++g)
+            expected << kPcWint;
+        expected << kGelijk;
+        QCOMPARE(f.app.messages.texts(), expected);
+        QCOMPARE(f.text(QStringLiteral("txtScoreTotaal")), QString::number(games));
+        QCOMPARE(f.screen.bord(), board(".../.O./..."));
+        const QString result = matchResultText(0, games - 1);
+
+        // Nothing was shown yet; the next click shows the result and places no mark.
+        f.play(0);
+        QCOMPARE(f.app.messages.texts().size(), games + 1);
+        QCOMPARE(f.app.messages.texts().last(), result);
+        QCOMPARE(f.screen.bord(), board(".../.O./..."));
+        QCOMPARE(f.text(QStringLiteral("txtAantalBeurten")), QStringLiteral("0"));
+        // Again on every later click, also on the taken centre; the cells stay enabled.
+        f.play(4);
+        f.play(8);
+        QCOMPARE(f.app.messages.texts().mid(games), QStringList({ result, result, result }));
+        QVERIFY(f.cell(4)->isEnabled());
+        QCOMPARE(f.screen.bord(), board(".../.O./..."));
+        // The hint stops blinking and stays red; the clocks go on.
+        f.app.advance(1000);
+        const int total = f.text(QStringLiteral("lblTijdTotaal")).toInt();
+        for (int step = 0; step < 4; ++step) {
+            f.app.advance(500);
+            QCOMPARE(f.tipColour(), kRood);
+        }
+        QCOMPARE(f.text(QStringLiteral("lblTijdTotaal")).toInt(), total + 2);
+
+        // A restart after the match plays a new one.
+        f.app.trigger(f.screen, QStringLiteral("mnuOpnieuw"));
+        f.start(false);
+        f.play(0);
+        QCOMPARE(f.app.messages.texts().size(), games + 3);
+        QCOMPARE(f.screen.bord(), board("X../.O./..."));
+    }
+
+    void aMatchOfChanceMovesCountsEveryGameOnce()
+    {
+        // The player picks free cells at random, so the computer's own draw comes into play too.
+        SeededRandom computer(11);
+        SeededRandom player(5);
+        Fixture f(&computer);
+        f.start(false);
+        for (int clicks = 0; f.text(QStringLiteral("txtScoreTotaal")).toInt() < 20 && clicks < 20 * 9; ++clicks) {
+            const Board b = f.screen.bord();
+            int cell = player.pick(9);
+            while (!b.isEmpty(cell))
+                cell = (cell + 1) % 9;
+            f.play(cell);
+        }
+        const QStringList texts = f.app.messages.texts();
+        QCOMPARE(texts.size(), 20);
+        QVERIFY(std::all_of(texts.begin(), texts.end(), isGameResult));
+        const auto n = [&](const char *name) { return f.text(QString::fromLatin1(name)).toInt(); };
+        QCOMPARE(n("lblScore1"), static_cast<int>(texts.count(kJijWint)));
+        QCOMPARE(n("lblScore2"), static_cast<int>(texts.count(kPcWint)));
+        QCOMPARE(n("lblScore3"), static_cast<int>(texts.count(kGelijk)));
+        QVERIFY(n("lblScore2") > 0);
+        QVERIFY(n("lblScore3") > 0);
+    }
+
+    void restartResetsTheScreenInPlace()
+    {
+        Fixture f;
+        click(f.w(QStringLiteral("optBeurt50")));
+        f.start(true);
+        f.play({ 0, 7, 6, 8 }); // won; the computer opened the next game
+        f.play(0);
+        f.app.advance(2300);
+        QCOMPARE(f.text(QStringLiteral("lblScore1")), QStringLiteral("1"));
+
+        f.app.trigger(f.screen, QStringLiteral("mnuOpnieuw"));
+        // The same screen, without the loading screen.
+        QCOMPARE(f.app.screens.loaded().size(), std::size_t(1));
+        QCOMPARE(f.app.screens.loaded().front(), &f.screen);
+        QCOMPARE(f.screen.bord(), Board());
+        QCOMPARE(f.screen.zettenGeplaatst(), 0);
+        for (int i = 0; i < 9; ++i) {
+            QVERIFY(!f.cell(i)->isEnabled());
+            QCOMPARE(f.cell(i)->text(), QString());
+            QCOMPARE(f.zet(i), QString());
+            QCOMPARE(f.shownColour(i), kGroen);
+        }
+        for (const char *name : { "lblScore1", "lblScore2", "lblScore3", "txtScoreTotaal", "lblTijdBeurt",
+                                  "lblTijdTotaal" })
+            QCOMPARE(f.text(QString::fromLatin1(name)), QStringLiteral("0"));
+        QCOMPARE(f.text(QStringLiteral("txtAantalBeurten")), QStringLiteral("20"));
+        QVERIFY(f.w<QRadioButton>(QStringLiteral("optBeurt20"))->isChecked());
+        for (const char *name : { "lblInstellen", "lblBeurt", "fraBeurt", "optBeurt20", "chkTips", "cmdStarten" })
+            QVERIFY2(f.shown(QString::fromLatin1(name)), name);
+        QVERIFY(f.w(QStringLiteral("cmdStarten"))->isEnabled());
+        for (const char *name : { "lblGewonnen", "lblScore1", "lblTijdBeurt", "lblTijdBeurt2", "lblTijdTotaal",
+                                  "lblTijdTotaal2", "lblTijdTotaal3", "fraZetten", "TxtTips" })
+            QVERIFY2(!f.shown(QString::fromLatin1(name)), name);
+        QVERIFY(f.w<QCheckBox>(QStringLiteral("chkTips"))->isChecked());
+        QCOMPARE(f.pictureHeight(), 5100);
+
+        // The total clock starts again a full second after the restart; the blinking has stopped.
+        for (int step = 0; step < 3; ++step) {
+            f.app.advance(333);
+            QCOMPARE(f.text(QStringLiteral("lblTijdTotaal")), QStringLiteral("0"));
+        }
+        f.app.advance(1);
+        QCOMPARE(f.text(QStringLiteral("lblTijdTotaal")), QStringLiteral("1"));
+        QCOMPARE(f.tipColour(), kRood);
+        f.app.advance(500);
+        QCOMPARE(f.tipColour(), kRood);
+
+        // A new match of 20 starts from here.
+        f.start(false);
+        f.play(4);
+        QCOMPARE(f.screen.bord(), board("O../.X./..."));
+        QCOMPARE(f.record(), QStringList({ "2", "", "", "", "1", "", "", "", "" }));
+    }
+
+    void helpBoxOfVariantSeven()
+    {
+        Fixture f;
+        f.app.trigger(f.screen, QStringLiteral("mnuHelp"));
+        QCOMPARE(f.app.messages.boxes.size(), std::size_t(1));
+        const ShownBox &box = f.app.messages.boxes.front();
+        QCOMPARE(box.title, QStringLiteral("Hulp bij dit spel."));
+        const QString expected = QStringLiteral(
+            "1. De bedoeling van het spel is als eerste 3 dezelfde tekens (X of O) op een rij te hebben.\r\n"
+            "     -> dit mag zowel verticaal, horizontaal als diagonaal\r\n"
+            "     -> je begint met het spel in te stellen :\r\n"
+            "     -> kies het aantal spelbeurten ( 20 of 50) dat je wil spelen vooraleer het spel beslist is !\r\n"
+            "     -> je kan tips krijgen ( welke zet is aangewezen ? volgorde der zetten ? )\r\n"
+            "\r\n"
+            "     -> let op : als de computer je tot 'gelijk spel' kan dwingen, heeft hij ook gewonnen !\r\n"
+            "\r\n"
+            "2. Met 'Opnieuw spelen' begin je dit spel helemaal opnieuw.\r\n"
+            "\r\n"
+            "3. Met 'Ander spel' kun je een andere versie van 'Kruizel' spelen.\r\n"
+            "\r\n"
+            "4. Je kan de achtergrondmuziek in- en uitschakelen.\r\n"
+            "\r\n"
+            "5. Met 'Stoppen' beëindig je het spel.");
+        QCOMPARE(box.text, expected);
+    }
+};
+
+QTEST_MAIN(TestVariant7Screen)
+#include "tst_variant7_screen.moc"
