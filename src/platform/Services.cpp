@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QMessageBox>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace kruizel {
@@ -43,6 +44,10 @@ void QtMessageBoxes::show(const QString &text, const QString &title, Icon icon)
     QMessageBox box(icon == Icon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon, title,
                     text, QMessageBox::Ok, QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
+    // Read by children: a size larger than the desktop's small print.
+    QFont font = box.font();
+    font.setPointSizeF(std::max(12.0, font.pointSizeF() * 1.3));
+    box.setFont(font);
     box.exec();
 }
 
