@@ -291,6 +291,8 @@ void frmOxo7::HerstelKleuren()
 
 void frmOxo7::ZetPC()
 {
+    // The book's rules are tried in order and only the first that holds places a mark, so
+    // the end checks between them matter only after that mark.
     computerMoved = false;
     const oxo7::Zet zet = oxo7::ComputerKeuze(board_, ctx_.random);
     plaats(zet.vakje, oxo7::kPc);
