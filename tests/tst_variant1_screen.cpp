@@ -152,10 +152,10 @@ private Q_SLOTS:
         QCOMPARE(f.app.beeper.count, beeps + 1);
         QCOMPARE(f.random.draws, draws + 300); // red, green and blue, a hundred times
         QVERIFY(f.screen.isFlickering());
-        QVERIFY(f.screen.canvas().background() != bgr(kLichtgeel));
+        QVERIFY(f.screen.canvas().background() != bgr(kleur::Lichtgeel));
         f.app.advance(200);
         QVERIFY(!f.screen.isFlickering());
-        QCOMPARE(f.screen.canvas().background(), bgr(kLichtgeel));
+        QCOMPARE(f.screen.canvas().background(), bgr(kleur::Lichtgeel));
         QCOMPARE(f.screen.bord(), before);
         QVERIFY(f.app.messages.boxes.empty());
     }

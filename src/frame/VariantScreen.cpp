@@ -1,4 +1,5 @@
 #include "frame/VariantScreen.h"
+#include "platform/Kleuren.h"
 
 #include "platform/Services.h"
 
@@ -10,20 +11,15 @@
 namespace kruizel {
 
 namespace {
-constexpr std::uint32_t kDonkerblauw = 0x00C00000;
-constexpr std::uint32_t kBeurtKleur = 0x00404000;
-constexpr std::uint32_t kNavy = 0x00800000;
-constexpr std::uint32_t kDonkerrood = 0x000000C0;
-constexpr std::uint32_t kGeel = 0x0000FFFF;
 constexpr double kScorePoints = 20;
 } // namespace
 
 VariantScreen::VariantScreen(Context &ctx, ScreenId id, int variant, const QString &caption)
-    : Screen(ctx, id, caption, bgr(kLichtgeel)), variant_(variant)
+    : Screen(ctx, id, caption, bgr(kleur::Lichtgeel)), variant_(variant)
 {
     lblInstellen = label(QStringLiteral("lblInstellen"), QStringLiteral("Klik om de instellingen te veranderen !"),
-                         {}, 12, bgr(kDonkerblauw), true, true);
-    lblBeurt = label(QStringLiteral("lblBeurt"), QStringLiteral("Hoeveel beurten ?"), {}, 11, bgr(kBeurtKleur),
+                         {}, 12, bgr(kleur::Donkerblauw), true, true);
+    lblBeurt = label(QStringLiteral("lblBeurt"), QStringLiteral("Hoeveel beurten ?"), {}, 11, bgr(kleur::Blauwgroen),
                      false, true);
     fraBeurt = frameControl(QStringLiteral("fraBeurt"), {});
     optBeurt20 = option(QStringLiteral("optBeurt20"), QStringLiteral("20"), QRect(0, 0, 900, 360), fraBeurt);
@@ -31,10 +27,10 @@ VariantScreen::VariantScreen(Context &ctx, ScreenId id, int variant, const QStri
     optBeurt20->setChecked(true);
     QObject::connect(optBeurt20, &QRadioButton::clicked, this, [this] { match_.gamesInMatch = 20; });
     QObject::connect(optBeurt50, &QRadioButton::clicked, this, [this] { match_.gamesInMatch = 50; });
-    cmdStarten = button(QStringLiteral("cmdStarten"), QStringLiteral("Starten"), {}, bgr(kGeel), 14);
+    cmdStarten = button(QStringLiteral("cmdStarten"), QStringLiteral("Starten"), {}, bgr(kleur::Geel), 14);
 
     const auto caption1 = [this](const QString &name, const QString &text) {
-        auto *l = label(name, text, {}, kScorePoints, bgr(kNavy), true);
+        auto *l = label(name, text, {}, kScorePoints, bgr(kleur::Navy), true);
         l->hide();
         return l;
     };
@@ -42,7 +38,7 @@ VariantScreen::VariantScreen(Context &ctx, ScreenId id, int variant, const QStri
     lblVerloren = caption1(QStringLiteral("lblVerloren"), QStringLiteral("verloren :"));
     lblGelijkspel = caption1(QStringLiteral("lblGelijkspel"), QStringLiteral("gelijk spel :"));
     const auto counter = [this](const QString &name) {
-        auto *l = label(name, QStringLiteral("0"), {}, kScorePoints, bgr(kDonkerrood), true, false,
+        auto *l = label(name, QStringLiteral("0"), {}, kScorePoints, bgr(kleur::Donkerrood), true, false,
                         Qt::AlignRight | Qt::AlignTop);
         l->hide();
         return l;

@@ -3,6 +3,7 @@
 
 #include "frame/Match.h"
 #include "frame/Screen.h"
+#include "platform/Kleuren.h"
 
 class QPushButton;
 class QRadioButton;
@@ -10,7 +11,6 @@ class QMenu;
 
 namespace kruizel {
 
-inline constexpr std::uint32_t kLichtgeel = 0x00C0FFFF;
 
 class VariantScreen : public Screen {
 public:

@@ -167,7 +167,7 @@ void LineControl::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(colour_, std::max(1.0, canvas_.penWidth(pen_)), Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(colour_, std::max(1.0, canvas_.penWidth(pen_)), Qt::SolidLine, Qt::FlatCap));
     const QPointF shift = -QPointF(pos());
     p.drawLine(canvas_.toPixels(from_) + shift, canvas_.toPixels(to_) + shift);
 }

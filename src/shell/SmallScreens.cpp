@@ -1,4 +1,5 @@
 #include "shell/SmallScreens.h"
+#include "platform/Kleuren.h"
 
 #include "platform/Controls.h"
 #include "platform/Services.h"
@@ -14,13 +15,6 @@
 namespace kruizel {
 
 namespace {
-constexpr std::uint32_t kLichtgrijs = 0x00E0E0E0;
-constexpr std::uint32_t kGroen = 0x0000C000;
-constexpr std::uint32_t kRood = 0x000000FF;
-constexpr std::uint32_t kBlauw = 0x00FF0000;
-constexpr std::uint32_t kDonkerblauw = 0x00800000;
-constexpr std::uint32_t kLichtoranje = 0x00C0E0FF;
-constexpr std::uint32_t kLichtgeel = 0x00C0FFFF;
 
 // The maker's logo, drawn from the picture compiled into the program.
 ImageControl *logo(DesignCanvas &canvas, QRect twips)
@@ -41,11 +35,11 @@ ImageControl *logo(DesignCanvas &canvas, QRect twips)
 } // namespace
 
 frmLaden::frmLaden(Context &ctx, const ShellHooks &hooks)
-    : Screen(ctx, kId, QStringLiteral("VLINKE TAZEN - KRUIZEL"), bgr(kLichtgrijs)), hooks_(hooks)
+    : Screen(ctx, kId, QStringLiteral("VLINKE TAZEN - KRUIZEL"), bgr(kleur::Lichtgrijs)), hooks_(hooks)
 {
     txtForm = hiddenField(QStringLiteral("txtForm"), QStringLiteral("0"));
     lblLaden = label(QStringLiteral("lblLaden"), QStringLiteral("bezig met laden ...."), QRect(0, 3300, 12000, 1400),
-                     48, bgr(kGroen), true, false, Qt::AlignCenter);
+                     48, bgr(kleur::Groen), true, false, Qt::AlignCenter);
     Timer1 = &addTimer(1000, true, [this] { Timer1_Timer(); });
 }
 
@@ -69,7 +63,7 @@ void frmLaden::Timer1_Timer()
     screens.unload(*this);
 }
 
-frmIntro::frmIntro(Context &ctx) : Screen(ctx, kId, QStringLiteral("Kruizel"), bgr(kLichtgrijs), WindowKind::SmallCentred)
+frmIntro::frmIntro(Context &ctx) : Screen(ctx, kId, QStringLiteral("Kruizel"), bgr(kleur::Lichtgrijs), WindowKind::SmallCentred)
 {
     resize(640, 448);
     DesignCanvas &c = canvas();
@@ -79,17 +73,17 @@ frmIntro::frmIntro(Context &ctx) : Screen(ctx, kId, QStringLiteral("Kruizel"), b
     frame->setLineWidth(2);
     c.place(frame, QRect(240, 240, 11520, 7920));
     logo(c, QRect(600, 900, 3800, 2600));
-    label(QStringLiteral("lblVlinke"), QStringLiteral("Vlinke"), QRect(4600, 500, 7000, 1500), 60, bgr(kRood), true);
-    label(QStringLiteral("lblTazen"), QStringLiteral("Tazen"), QRect(4600, 1900, 7000, 1500), 60, bgr(kRood), true);
+    label(QStringLiteral("lblVlinke"), QStringLiteral("Vlinke"), QRect(4600, 500, 7000, 1500), 60, bgr(kleur::Rood), true);
+    label(QStringLiteral("lblTazen"), QStringLiteral("Tazen"), QRect(4600, 1900, 7000, 1500), 60, bgr(kleur::Rood), true);
     label(QStringLiteral("lblKruizel"), QStringLiteral("Kruizel"), QRect(4600, 3300, 7000, 1500), 60,
-          bgr(kGroen), true);
+          bgr(kleur::Groen), true);
     label(QStringLiteral("lblVersie"), QStringLiteral("Versie 1.0"), QRect(600, 4500, 4000, 600), 24,
           QColor(Qt::black), true);
     label(QStringLiteral("lblFreeware"), QStringLiteral("DEZE SOFTWARE IS \"FREEWARE\" (GRATIS)"),
           QRect(600, 5300, 10800, 600), 22, QColor(Qt::black), true);
     label(QStringLiteral("lblInfo"),
           QStringLiteral("KLIK OP HET VOLGENDE SCHERM IN HET MENU OP \"INFO TORVEL\" VOOR MEER UITLEG"),
-          QRect(600, 6000, 10800, 1000), 20, bgr(kDonkerblauw), true);
+          QRect(600, 6000, 10800, 1000), 20, bgr(kleur::Navy), true);
     label(QStringLiteral("lblDank"),
           QStringLiteral("Met dank aan alle kinderen, ouders en leerkrachten die Kruizel mee hebben uitgeprobeerd."),
           QRect(600, 7100, 10800, 900), 18, QColor(Qt::black), false, false, Qt::AlignLeft | Qt::AlignVCenter);
@@ -105,19 +99,19 @@ void frmIntro::Timer1_Timer()
 }
 
 frmGebruik::frmGebruik(Context &ctx)
-    : Screen(ctx, kId, QStringLiteral("TORVEL - Uw partner in educatieve software"), bgr(kLichtgrijs))
+    : Screen(ctx, kId, QStringLiteral("TORVEL - Uw partner in educatieve software"), bgr(kleur::Lichtgrijs))
 {
     DesignCanvas &c = canvas();
     logo(c, QRect(360, 480, 2520, 1700));
-    label(QStringLiteral("lblEmail"), QStringLiteral("E-mail : "), QRect(3000, 600, 1800, 420), 14, bgr(kBlauw), true);
+    label(QStringLiteral("lblEmail"), QStringLiteral("E-mail : "), QRect(3000, 600, 1800, 420), 14, bgr(kleur::Blauw), true);
     label(QStringLiteral("lblEmailAdres"), QStringLiteral("info@vlinketazen.example"), QRect(4800, 600, 6000, 420),
           14, QColor(Qt::black));
-    label(QStringLiteral("lblWebsite"), QStringLiteral("Website : "), QRect(3000, 1200, 1800, 420), 14, bgr(kBlauw),
+    label(QStringLiteral("lblWebsite"), QStringLiteral("Website : "), QRect(3000, 1200, 1800, 420), 14, bgr(kleur::Blauw),
           true);
     label(QStringLiteral("lblWebsiteAdres"), QStringLiteral("https://www.vlinketazen.example"),
           QRect(4800, 1200, 6000, 420), 14, QColor(Qt::black));
     label(QStringLiteral("lblOvereenkomst"), QStringLiteral("GEBRUIKSOVEREENKOMST"), QRect(3000, 1920, 8000, 480), 16,
-          bgr(kRood), true, true);
+          bgr(kleur::Rood), true, true);
 
     Text2 = new QPlainTextEdit(&c);
     Text2->setObjectName(QStringLiteral("Text2"));
@@ -125,7 +119,7 @@ frmGebruik::frmGebruik(Context &ctx)
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text2->setPlainText(gebruiksovereenkomst());
     QPalette pal = Text2->palette();
-    pal.setColor(QPalette::Base, bgr(kLichtgeel));
+    pal.setColor(QPalette::Base, bgr(kleur::Lichtgeel));
     pal.setColor(QPalette::Text, Qt::black);
     Text2->setPalette(pal);
     c.place(Text2, QRect(360, 2640, 11280, 4680));
@@ -145,21 +139,21 @@ void frmGebruik::cmdSluit_Click()
     screens.unload(*this);
 }
 
-frmEinde::frmEinde(Context &ctx) : Screen(ctx, kId, QStringLiteral("VLINKE TAZEN"), bgr(kLichtoranje))
+frmEinde::frmEinde(Context &ctx) : Screen(ctx, kId, QStringLiteral("VLINKE TAZEN"), bgr(kleur::Lichtoranje))
 {
     DesignCanvas &c = canvas();
     imgKind = new ImageControl(&c);
     imgKind->setObjectName(QStringLiteral("imgKind"));
     c.place(imgKind, QRect(600, 600, 5400, 7200));
     label(QStringLiteral("lblBedankt"), QStringLiteral("Bedankt. "), QRect(6600, 1200, 5000, 1200), 48,
-          bgr(kDonkerblauw), true);
+          bgr(kleur::Navy), true);
     // The runs of blanks are where the goodbye breaks into its four lines, at any size.
     static const QString tekst = QStringLiteral(
         "Vond je het de moeite waard ?                  Fijn zo !                Bedankt voor je "
         "moeite en ...          tot een volgende keer !");
     QString regels = tekst;
     regels.replace(QRegularExpression(QStringLiteral(" {3,}")), QStringLiteral("\n"));
-    label(QStringLiteral("lblTekst"), regels, QRect(6600, 3000, 5200, 4200), 20, bgr(kDonkerblauw), true);
+    label(QStringLiteral("lblTekst"), regels, QRect(6600, 3000, 5200, 4200), 20, bgr(kleur::Navy), true);
     Timer1 = &addTimer(3500, true, [this] { Timer1_Timer(); });
 }
 

@@ -19,10 +19,6 @@ constexpr std::array<std::uint32_t, 9> kStartKleuren{
     0x00FFC0C0, 0x0080FF80, 0x00FFFF80, 0x00FFC0FF, 0x008080FF,
     0x00FF8080, 0x00C0C0C0, 0x0080C0FF, 0x00C0FFC0,
 };
-constexpr std::uint32_t kRood = 0x000000FF;
-constexpr std::uint32_t kDonkerblauw = 0x00C00000;
-constexpr std::uint32_t kNavy = 0x00800000;
-constexpr std::uint32_t kLabelKleur = 0x00404000;
 constexpr int kPictureTop = 480;
 constexpr int kPictureHeightAtLoad = 4275;
 constexpr int kPictureHeightPlaying = 7155;
@@ -46,7 +42,7 @@ frmOxo1::frmOxo1(Context &ctx)
 
     // The grid behind the cells.
     for (int k = 0; k < 4; ++k) {
-        Lines[k] = new LineControl(c, bgr(kNavy), 5);
+        Lines[k] = new LineControl(c, bgr(kleur::Navy), 5);
         Lines[k]->setObjectName(QStringLiteral("Line%1").arg(k + 1));
     }
     Lines[0]->setPoints({ 1920, 480 }, { 1920, 4800 });
@@ -66,26 +62,26 @@ frmOxo1::frmOxo1(Context &ctx)
     }
     for (int i = 0; i < 8; ++i) {
         const auto &p = kLijnen[static_cast<std::size_t>(i)];
-        auto *l = new LineControl(c, bgr(kRood), 4);
+        auto *l = new LineControl(c, bgr(kleur::Rood), 4);
         l->setObjectName(QStringLiteral("LijnGewonnen%1").arg(i));
         l->setPoints(QPointF(p[0], p[1]), QPointF(p[2], p[3]));
         l->hide();
         LijnGewonnen[static_cast<std::size_t>(i)] = l;
     }
 
-    Shape1 = new ShapeControl(c, bgr(kDonkerblauw), 5);
+    Shape1 = new ShapeControl(c, bgr(kleur::Donkerblauw), 5);
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->setRect(QRectF(360, 360, 4560, 4560));
 
     // The settings panel fills the width under the board and the picture.
     lblKeuze = label(QStringLiteral("lblKeuze"), QStringLiteral("Jij speelt met :"), QRect(360, 5520, 2300, 300),
-                     11, bgr(kLabelKleur), false, true);
+                     11, bgr(kleur::Blauwgroen), false, true);
     fraXO = frameControl(QStringLiteral("fraXO"), QRect(2660, 5480, 2400, 380));
     optX = option(QStringLiteral("optX"), QStringLiteral("X"), QRect(0, 0, 900, 360), fraXO);
     optO = option(QStringLiteral("optO"), QStringLiteral("O"), QRect(1000, 0, 900, 360), fraXO);
     optX->setChecked(true);
     lblBegint = label(QStringLiteral("lblBegint"), QStringLiteral("Wie begint ?"), QRect(360, 6120, 2300, 300),
-                      11, bgr(kLabelKleur), false, true);
+                      11, bgr(kleur::Blauwgroen), false, true);
     fraBegin = frameControl(QStringLiteral("fraBegin"), QRect(2660, 6080, 2600, 380));
     optSpelerBegint = option(QStringLiteral("optSpelerBegint"), QStringLiteral("jij"), QRect(0, 0, 900, 360),
                              fraBegin);
@@ -94,7 +90,7 @@ frmOxo1::frmOxo1(Context &ctx)
     optSpelerBegint->setChecked(true);
 
     lblNiveau2 = label(QStringLiteral("lblNiveau2"), QStringLiteral("Moeilijkheidsgraad : hoe slim is de computer ?"),
-                       QRect(5760, 5520, 5800, 300), 11, bgr(kLabelKleur), false, true);
+                       QRect(5760, 5520, 5800, 300), 11, bgr(kleur::Blauwgroen), false, true);
     scrNiveau = new QScrollBar(Qt::Horizontal, &c);
     scrNiveau->setObjectName(QStringLiteral("scrNiveau"));
     scrNiveau->setRange(1, 5);
@@ -103,7 +99,7 @@ frmOxo1::frmOxo1(Context &ctx)
     scrNiveau->setValue(3);
     c.place(scrNiveau, QRect(5760, 5940, 4200, 300));
     lblNiveau1 = label(QStringLiteral("lblNiveau1"), QStringLiteral("Gemiddeld - je maakt een redelijke kans !"),
-                       QRect(5760, 6360, 5800, 560), 12, bgr(kRood), true);
+                       QRect(5760, 6360, 5800, 560), 12, bgr(kleur::Rood), true);
 
     imgOxo = new ImageControl(&c);
     imgOxo->setObjectName(QStringLiteral("imgOxo"));
@@ -389,7 +385,7 @@ void frmOxo1::flikkerStap()
 {
     if (flikkerPositie_ >= kFlikkerBeelden) {
         flikkerTimer_->setEnabled(false);
-        canvas().setBackground(bgr(kLichtgeel));
+        canvas().setBackground(bgr(kleur::Lichtgeel));
         return;
     }
     const std::size_t stap = flikkerKleuren_.size() / kFlikkerBeelden;

@@ -18,16 +18,7 @@
 namespace kruizel {
 
 namespace {
-constexpr std::uint32_t kGroen = 0x0080FF80;
-constexpr std::uint32_t kLichtrood = 0x00C0C0FF;
-constexpr std::uint32_t kDonkerblauw = 0x00800000;
-constexpr std::uint32_t kGrijs = 0x00E0E0E0;
-constexpr std::uint32_t kRood = 0x000000FF;
-constexpr std::uint32_t kBlauw = 0x00FF0000;
 constexpr std::uint32_t kTipAchtergrond = 0x00FFC0C0;
-constexpr std::uint32_t kDonkerrood = 0x000000C0;
-constexpr std::uint32_t kBeurtKleur = 0x00404000;
-constexpr std::uint32_t kNavy = 0x00800000;
 
 constexpr int kBeeldLinks = 6000;
 constexpr int kBeeldBoven = 480;
@@ -54,21 +45,21 @@ frmOxo7::frmOxo7(Context &ctx)
 
     for (int i = 0; i < 9; ++i) {
         QPushButton *v = button(QStringLiteral("cmdVakje%1").arg(i), QString(),
-                                QRect(600 + 1800 * (i % 3), 600 + 1680 * (i / 3), 1545, 1425), bgr(kGroen), 48);
+                                QRect(600 + 1800 * (i % 3), 600 + 1680 * (i / 3), 1545, 1425), bgr(kleur::Lichtgroen), 48);
         v->setEnabled(false);
         QObject::connect(v, &QPushButton::clicked, this, [this, i] { cmdVakje_Click(i); });
         cmdVakje[static_cast<std::size_t>(i)] = v;
     }
 
     for (int k = 0; k < 4; ++k) {
-        Lines[static_cast<std::size_t>(k)] = new LineControl(c, bgr(kDonkerblauw), 5);
+        Lines[static_cast<std::size_t>(k)] = new LineControl(c, bgr(kleur::Navy), 5);
         Lines[static_cast<std::size_t>(k)]->setObjectName(QStringLiteral("Line%1").arg(k + 1));
     }
     Lines[0]->setPoints({ 2280, 480 }, { 2280, 5520 });
     Lines[1]->setPoints({ 4080, 480 }, { 4080, 5520 });
     Lines[2]->setPoints({ 480, 2160 }, { 5880, 2160 });
     Lines[3]->setPoints({ 480, 3840 }, { 5880, 3840 });
-    Shape1 = new ShapeControl(c, bgr(kDonkerblauw), 5);
+    Shape1 = new ShapeControl(c, bgr(kleur::Navy), 5);
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->setRect(QRectF(480, 480, 5415, 5055));
 
@@ -81,8 +72,8 @@ frmOxo7::frmOxo7(Context &ctx)
     fraZetten->setObjectName(QStringLiteral("fraZetten"));
     fraZetten->setAutoFillBackground(true);
     QPalette framePal = fraZetten->palette();
-    framePal.setColor(QPalette::Window, bgr(kGrijs));
-    framePal.setColor(QPalette::WindowText, bgr(kRood));
+    framePal.setColor(QPalette::Window, bgr(kleur::Lichtgrijs));
+    framePal.setColor(QPalette::WindowText, bgr(kleur::Rood));
     fraZetten->setPalette(framePal);
     c.place(fraZetten, QRect(4080, 5760, 1575, 1815));
     c.setDesignFont(fraZetten, 12, true);
@@ -102,7 +93,7 @@ frmOxo7::frmOxo7(Context &ctx)
     chkTips = new QCheckBox(QStringLiteral("Tips weergeven ?"), &c);
     chkTips->setObjectName(QStringLiteral("chkTips"));
     QPalette tipsPal = chkTips->palette();
-    tipsPal.setColor(QPalette::WindowText, bgr(kBeurtKleur));
+    tipsPal.setColor(QPalette::WindowText, bgr(kleur::Blauwgroen));
     chkTips->setPalette(tipsPal);
     c.place(chkTips, QRect(480, 6960, 3400, 360));
     c.setDesignFont(chkTips, 11);
@@ -125,7 +116,7 @@ frmOxo7::frmOxo7(Context &ctx)
     c.place(TxtTips, QRect(6120, 5760, 5415, 420));
     c.setDesignFont(TxtTips, 12, true);
     TxtTips->setPlainText(QStringLiteral("Verhinder dat de computer wint !\n"));
-    zetTipKleur(bgr(kDonkerrood));
+    zetTipKleur(bgr(kleur::Donkerrood));
     TxtTips->hide();
 
     const auto klok = [this](const QString &name, const QString &text, QRect twips, double points, QColor kleur,
@@ -137,15 +128,15 @@ frmOxo7::frmOxo7(Context &ctx)
     const Qt::Alignment rechts = Qt::AlignRight | Qt::AlignTop;
     const Qt::Alignment links = Qt::AlignLeft | Qt::AlignTop;
     lblTijdBeurt2 = klok(QStringLiteral("lblTijdBeurt2"), QStringLiteral("je tijd voor deze beurt :"),
-                         QRect(5880, 6360, 4320, 360), 12, bgr(kNavy), rechts);
+                         QRect(5880, 6360, 4320, 360), 12, bgr(kleur::Navy), rechts);
     lblTijdBeurt = klok(QStringLiteral("lblTijdBeurt"), QStringLiteral("0"), QRect(10320, 6360, 1300, 360), 12,
-                        bgr(kDonkerrood), links);
+                        bgr(kleur::Donkerrood), links);
     lblTijdTotaal2 = klok(QStringLiteral("lblTijdTotaal2"), QStringLiteral("je totale speeltijd :"),
-                          QRect(5880, 6960, 4320, 360), 12, bgr(kNavy), rechts);
+                          QRect(5880, 6960, 4320, 360), 12, bgr(kleur::Navy), rechts);
     lblTijdTotaal = klok(QStringLiteral("lblTijdTotaal"), QStringLiteral("0"), QRect(10320, 6960, 1300, 360), 12,
-                         bgr(kDonkerrood), links);
+                         bgr(kleur::Donkerrood), links);
     lblTijdTotaal3 = klok(QStringLiteral("lblTijdTotaal3"), QStringLiteral("(seconden)"),
-                          QRect(9720, 6720, 1500, 240), 8, bgr(kNavy), links);
+                          QRect(9720, 6720, 1500, 240), 8, bgr(kleur::Navy), links);
 
     txtAantalBeurten = hiddenField(QStringLiteral("txtAantalBeurten"), QStringLiteral("20"));
 
@@ -262,7 +253,7 @@ void frmOxo7::cmdVakje_Click(int index)
         ctx_.messages.show(QStringLiteral("Dit vakje werd reeds gebruikt !"));
         return;
     }
-    kleurVakje(index, bgr(kLichtrood));
+    kleurVakje(index, bgr(kleur::Lichtrood));
     plaats(index, oxo7::kJij);
     ControleerEinde();
     // Also when that mark ended the game: the computer then opens the next one.
@@ -286,7 +277,7 @@ void frmOxo7::kleurVakje(int vakje, QColor kleur)
 void frmOxo7::HerstelKleuren()
 {
     for (int i = 0; i < 9; ++i)
-        kleurVakje(i, bgr(kGroen));
+        kleurVakje(i, bgr(kleur::Lichtgroen));
 }
 
 void frmOxo7::ZetPC()
@@ -371,7 +362,7 @@ void frmOxo7::Timer1_Timer()
     addOneTo(lblTijdBeurt);
     addOneTo(lblTijdTotaal);
     if (chkTips->isChecked()) {
-        zetTipKleur(bgr(kRood));
+        zetTipKleur(bgr(kleur::Rood));
         ToonTips();
     } else {
         zetTipKleur(bgr(kTipAchtergrond));
@@ -380,7 +371,7 @@ void frmOxo7::Timer1_Timer()
 
 void frmOxo7::Timer2_Timer()
 {
-    zetTipKleur(tipKleur_ == bgr(kRood) ? bgr(kBlauw) : bgr(kRood));
+    zetTipKleur(tipKleur_ == bgr(kleur::Rood) ? bgr(kleur::Blauw) : bgr(kleur::Rood));
 }
 
 void frmOxo7::mnuOpnieuw_Click()
