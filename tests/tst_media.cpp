@@ -129,15 +129,15 @@ private Q_SLOTS:
         QTemporaryDir root;
         QVERIFY(root.isValid());
         const QDir base(root.path());
-        for (const QString &spec : files) {
-            if (spec.contains(QLatin1String("->"))) {
-                const QStringList parts = spec.split(QStringLiteral("->"));
+        for (const QString &entry : files) {
+            if (entry.contains(QLatin1String("->"))) {
+                const QStringList parts = entry.split(QStringLiteral("->"));
                 QDir().mkpath(QFileInfo(base.filePath(parts[0])).absolutePath());
                 QVERIFY(QFile::link(parts[1], base.filePath(parts[0])));
-            } else if (spec.endsWith(QLatin1String("=junk"))) {
-                QVERIFY(writeFile(base.filePath(spec.chopped(5)), "not a SoundFont at all"));
+            } else if (entry.endsWith(QLatin1String("=junk"))) {
+                QVERIFY(writeFile(base.filePath(entry.chopped(5)), "not a SoundFont at all"));
             } else {
-                QVERIFY(writeFile(base.filePath(spec), kSoundFontHeader));
+                QVERIFY(writeFile(base.filePath(entry), kSoundFontHeader));
             }
         }
         const QString found = kruizel::findSoundFont(
