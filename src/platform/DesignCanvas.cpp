@@ -90,7 +90,7 @@ void DesignCanvas::apply(Placement &p)
         // Option buttons and check boxes: the round or square mark grows with the text.
         if (w->inherits("QAbstractButton") && !w->inherits("QPushButton")) {
             const int mark = std::max(13, px * 3 / 4);
-            w->setStyleSheet(QStringLiteral("::indicator { width: %1px; height: %1px; }").arg(mark));
+            w->setStyleSheet(QStringLiteral("QCheckBox::indicator, QRadioButton::indicator { width: %1px; height: %1px; }").arg(mark));
         }
     }
 }
