@@ -16,13 +16,7 @@ namespace {
 struct Fixture {
     explicit Fixture(std::initializer_list<double> draws = { 0.0 }) : random(draws), app(&random), screen(app.shared<frmOxo1>()) {}
 
-    template <class T = QWidget> T *w(const QString &name) const
-    {
-        T *found = screen.findChild<T *>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
-    }
+    template <class T = QWidget> T *w(const QString &name) const { return control<T>(screen, name); }
     QLabel *cell(int i) const { return w<QLabel>(QStringLiteral("Vakje%1").arg(i)); }
     void play(int i) const { click(cell(i)); }
     QString text(const QString &name) const { return w<QLabel>(name)->text(); }

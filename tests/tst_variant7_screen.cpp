@@ -45,13 +45,7 @@ struct Fixture {
         app.settle();
     }
 
-    template <class T = QWidget> T *w(const QString &name) const
-    {
-        T *found = screen.findChild<T *>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
-    }
+    template <class T = QWidget> T *w(const QString &name) const { return control<T>(screen, name); }
     QPushButton *cell(int i) const { return w<QPushButton>(QStringLiteral("cmdVakje%1").arg(i)); }
     QString zet(int i) const { return w<QPushButton>(QStringLiteral("cmdZet%1").arg(i))->text(); }
     QString text(const QString &name) const

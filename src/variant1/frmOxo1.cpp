@@ -170,11 +170,16 @@ QStringList frmOxo1::helpParagraph1() const
     };
 }
 
+void frmOxo1::kiesTekens(bool x)
+{
+    spelerIsX = x;
+    spelerTeken = x ? QStringLiteral("X") : QStringLiteral("O");
+    computerTeken = x ? QStringLiteral("O") : QStringLiteral("X");
+}
+
 void frmOxo1::optX_Click()
 {
-    spelerIsX = true;
-    computerTeken = QStringLiteral("O");
-    spelerTeken = QStringLiteral("X");
+    kiesTekens(true);
     txtSpeler->setText(QStringLiteral("1"));
     lblGewonnen->setText(QStringLiteral("gewonnen :"));
     lblVerloren->setText(QStringLiteral("verloren :"));
@@ -182,10 +187,9 @@ void frmOxo1::optX_Click()
 
 void frmOxo1::optO_Click()
 {
-    spelerIsX = false;
-    computerTeken = QStringLiteral("X");
-    spelerTeken = QStringLiteral("O");
+    kiesTekens(false);
     txtSpeler->setText(QStringLiteral("2"));
+    // The X counter keeps the top row; its caption speaks for the player.
     lblGewonnen->setText(QStringLiteral("verloren :"));
     lblVerloren->setText(QStringLiteral("gewonnen :"));
 }
@@ -236,15 +240,7 @@ void frmOxo1::NieuweBeurt()
     for (LineControl *l : LijnGewonnen)
         l->hide();
     wachten = false;
-    if (optX->isChecked()) {
-        spelerIsX = true;
-        computerTeken = QStringLiteral("O");
-        spelerTeken = QStringLiteral("X");
-    } else {
-        spelerIsX = false;
-        computerTeken = QStringLiteral("X");
-        spelerTeken = QStringLiteral("O");
-    }
+    kiesTekens(optX->isChecked());
     spelGedaan = false;
     gelijkSpel = false;
 }

@@ -44,6 +44,7 @@ public:
     bool isFlickering() const;
 
 private:
+    void kiesTekens(bool playerIsX);
     void startActie();
     void NieuweBeurt();
     void VolgendeBeurt();

@@ -49,6 +49,15 @@ struct TestApp {
     bool ended = false;
 };
 
+// A control of a screen by its name; a missing one stops the test program at once.
+template <class T = QWidget> T *control(const QWidget &screen, const QString &name)
+{
+    T *found = screen.findChild<T *>(name);
+    if (!found)
+        qFatal("no control %s", qPrintable(name));
+    return found;
+}
+
 // Clicks the left mouse button in the middle of a widget.
 void click(QWidget *w);
 
