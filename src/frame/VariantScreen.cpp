@@ -97,28 +97,26 @@ QPushButton *VariantScreen::button(const QString &name, const QString &text, QRe
 
 void VariantScreen::showScoreboard(const std::vector<QWidget *> &extraSettings)
 {
-    for (QWidget *w : { static_cast<QWidget *>(lblInstellen), static_cast<QWidget *>(lblBeurt), fraBeurt,
-                        static_cast<QWidget *>(optBeurt20), static_cast<QWidget *>(optBeurt50) })
-        w->hide();
+    setPanelShown(false, extraSettings);
+}
+
+void VariantScreen::setPanelShown(bool settings, const std::vector<QWidget *> &extraSettings)
+{
+    for (QWidget *w : { static_cast<QWidget *>(lblInstellen), static_cast<QWidget *>(lblBeurt), fraBeurt })
+        w->setVisible(settings);
     for (QWidget *w : extraSettings)
-        w->hide();
+        w->setVisible(settings);
     for (QLabel *l : { lblGewonnen, lblVerloren, lblGelijkspel, lblScore1, lblScore2, lblScore3 })
-        l->show();
+        l->setVisible(!settings);
 }
 
 void VariantScreen::resetMatch(const std::vector<QWidget *> &extraSettings)
 {
     match_ = Match{};
     txtScoreTotaal->setText(QStringLiteral("0"));
-    for (QLabel *l : { lblGewonnen, lblVerloren, lblGelijkspel, lblScore1, lblScore2, lblScore3 })
-        l->hide();
     for (QLabel *l : { lblScore1, lblScore2, lblScore3 })
         l->setText(QStringLiteral("0"));
-    for (QWidget *w : { static_cast<QWidget *>(lblInstellen), static_cast<QWidget *>(lblBeurt), fraBeurt,
-                        static_cast<QWidget *>(optBeurt20), static_cast<QWidget *>(optBeurt50) })
-        w->show();
-    for (QWidget *w : extraSettings)
-        w->show();
+    setPanelShown(true, extraSettings);
     optBeurt20->setChecked(true);
     cmdStarten->show();
 }

@@ -46,6 +46,7 @@ protected:
     // The scoreboard stands where the settings panel stood: one shows, the other hides.
     // extraSettings are the variant's own setting controls.
     void showScoreboard(const std::vector<QWidget *> &extraSettings);
+    void setPanelShown(bool settings, const std::vector<QWidget *> &extraSettings);
     // Counters back to "0", 20 games, panel shown; the state a loaded screen starts in.
     void resetMatch(const std::vector<QWidget *> &extraSettings);
     // Raises a counter and shows it at once.

@@ -319,13 +319,18 @@ void frmOxo7::ControleerEinde()
     ToonTips();
 }
 
-void frmOxo7::WisBord()
+void frmOxo7::leegBord()
 {
     board_.clear();
     for (std::size_t i = 0; i < 9; ++i) {
         cmdVakje[i]->setText(QString());
         cmdZet[i]->setText(QString());
     }
+}
+
+void frmOxo7::WisBord()
+{
+    leegBord();
     TxtTips->clear();
     lblTijdBeurt->setText(QStringLiteral("0"));
     gameDrawn = false;
@@ -380,11 +385,7 @@ void frmOxo7::mnuOpnieuw_Click()
     for (QPushButton *v : cmdVakje)
         v->setEnabled(false);
     HerstelKleuren();
-    board_.clear();
-    for (QPushButton *v : cmdVakje)
-        v->setText(QString());
-    for (QPushButton *z : cmdZet)
-        z->setText(QString());
+    leegBord();
     // 4 and 5: the clock of the game; the counters follow with the match below.
     lblTijdBeurt->setText(QStringLiteral("0"));
     gameDrawn = false;

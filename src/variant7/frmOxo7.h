@@ -50,6 +50,8 @@ private:
     void HerstelKleuren();
     void ZetPC();
     void ControleerEinde();
+    // The marks and the move record, gone.
+    void leegBord();
     void WisBord();
     void ToonTips();
     void zetTipKleur(QColor kleur);
