@@ -1,7 +1,9 @@
 #include "platform/Controls.h"
 
 #include <QMouseEvent>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QStyleHints>
 
 namespace kruizel {
 
@@ -14,19 +16,37 @@ void ClickLabel::setBackground(QColor c)
     setPalette(pal);
 }
 
-void ClickLabel::mousePressEvent(QMouseEvent *e)
+void ClickFilter::press(QMouseEvent *e)
 {
-    if (e->button() == Qt::LeftButton)
-        pressed_ = true;
     e->accept();
+    if (e->button() != Qt::LeftButton)
+        return;
+    const auto interval = static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    const bool secondHalf = e->type() == QEvent::MouseButtonDblClick
+                            || (clicked_ && e->timestamp() >= lastClick_ && e->timestamp() - lastClick_ < interval);
+    pressed_ = !secondHalf;
 }
+
+bool ClickFilter::release(QMouseEvent *e, QRect area)
+{
+    e->accept();
+    if (e->button() != Qt::LeftButton)
+        return false;
+    const bool click = pressed_ && area.contains(e->position().toPoint());
+    pressed_ = false;
+    if (click) {
+        clicked_ = true;
+        lastClick_ = e->timestamp();
+    }
+    return click;
+}
+
+void ClickLabel::mousePressEvent(QMouseEvent *e) { clicks_.press(e); }
+void ClickLabel::mouseDoubleClickEvent(QMouseEvent *e) { clicks_.press(e); }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent *e)
 {
-    const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
-    pressed_ = false;
-    e->accept();
-    if (click && onClick)
+    if (clicks_.release(e, rect()) && onClick)
         onClick();
 }
 
@@ -68,10 +88,12 @@ void ImageControl::paintEvent(QPaintEvent *)
     }
 }
 
+void ImageControl::mousePressEvent(QMouseEvent *e) { clicks_.press(e); }
+void ImageControl::mouseDoubleClickEvent(QMouseEvent *e) { clicks_.press(e); }
+
 void ImageControl::mouseReleaseEvent(QMouseEvent *e)
 {
-    e->accept();
-    if (onClick && rect().contains(e->position().toPoint()))
+    if (clicks_.release(e, rect()) && onClick)
         onClick();
 }
 

@@ -8,6 +8,21 @@
 
 namespace kruizel {
 
+// Turns presses and releases into clicks: a press and release on the control is one click;
+// the second half of a double-click (a double-click event, or a press within the double-click
+// time of the last click) is not a second one, because children double-click all the time.
+class ClickFilter {
+public:
+    void press(QMouseEvent *e);
+    // True when this release completes a click inside area.
+    bool release(QMouseEvent *e, QRect area);
+
+private:
+    bool pressed_ = false;
+    bool clicked_ = false;
+    quint64 lastClick_ = 0;
+};
+
 // A label that answers a click (press and release on it), like a cell of a board.
 class ClickLabel : public QLabel {
 public:
@@ -20,10 +35,11 @@ public:
 protected:
     void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
+    void mouseDoubleClickEvent(QMouseEvent *e) override;
 
 private:
     QColor background_;
-    bool pressed_ = false;
+    ClickFilter clicks_;
 };
 
 // A picture shown stretched to the control's size, optionally with a border.
@@ -39,9 +55,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
+    void mouseDoubleClickEvent(QMouseEvent *e) override;
 
 private:
+    ClickFilter clicks_;
     QPixmap picture_;
     bool border_ = false;
     bool keepAspect_ = false;

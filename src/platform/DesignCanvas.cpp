@@ -191,6 +191,12 @@ void ShapeControl::setRect(QRectF twips)
     layoutOn(canvas_);
 }
 
+void ShapeControl::setFill(QColor fill)
+{
+    fill_ = fill;
+    update();
+}
+
 void ShapeControl::layoutOn(const DesignCanvas &canvas)
 {
     setGeometry(boundsAround(canvas, rect_.topLeft(), rect_.bottomRight(), 0));
@@ -205,6 +211,8 @@ void ShapeControl::paintEvent(QPaintEvent *)
     // The outline lies inside the shape's rectangle, as a drawn border does.
     const QPointF shift = -QPointF(pos());
     QRectF r(canvas_.toPixels(rect_.topLeft()) + shift, canvas_.toPixels(rect_.bottomRight()) + shift);
+    if (fill_.isValid())
+        p.fillRect(r, fill_);
     p.drawRect(r.adjusted(w / 2, w / 2, -w / 2, -w / 2));
 }
 

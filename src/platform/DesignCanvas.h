@@ -104,13 +104,16 @@ private:
     QPointF from_, to_;
 };
 
-// A rectangle outline in twips; the mouse passes through it.
+// A rectangle in twips, outlined and optionally filled; the mouse passes through it.
 class ShapeControl : public QWidget, public CanvasItem {
 public:
     ShapeControl(DesignCanvas &canvas, QColor colour, double designPenPixels);
     ~ShapeControl() override;
     void setRect(QRectF twips);
     QRectF rect() const { return rect_; }
+    // A solid fill inside the outline; an invalid colour leaves the inside transparent.
+    void setFill(QColor fill);
+    QColor fill() const { return fill_; }
     void layoutOn(const DesignCanvas &canvas) override;
 
 protected:
@@ -121,6 +124,7 @@ private:
     QColor colour_;
     double pen_;
     QRectF rect_;
+    QColor fill_;
 };
 
 } // namespace kruizel

@@ -1,0 +1,96 @@
+// The small controls: one click per click, however fast a child clicks, and filled shapes.
+#include "platform/Controls.h"
+#include "platform/DesignCanvas.h"
+
+#include <QImage>
+#include <QMouseEvent>
+#include <QTest>
+
+using namespace kruizel;
+
+namespace {
+
+// Sends one mouse event at a given time, as the window system delivers it.
+void send(QWidget *w, QEvent::Type type, Qt::MouseButton button, quint64 ms, QPoint at = QPoint(50, 50))
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent e(type, at, w->mapToGlobal(at), button, held, {});
+    e.setTimestamp(ms);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+// A gesture as steps "at time: what": p press, r release, d double-click event, o release outside.
+void play(QWidget *w, const QString &gesture, Qt::MouseButton button)
+{
+    for (const QString &step : gesture.split(u' ', Qt::SkipEmptyParts)) {
+        const quint64 ms = step.chopped(1).toULongLong();
+        switch (step.back().toLatin1()) {
+        case 'p': send(w, QEvent::MouseButtonPress, button, ms); break;
+        case 'd': send(w, QEvent::MouseButtonDblClick, button, ms); break;
+        case 'r': send(w, QEvent::MouseButtonRelease, button, ms); break;
+        case 'o': send(w, QEvent::MouseButtonRelease, button, ms, QPoint(150, 50)); break;
+        default: qFatal("bad step");
+        }
+    }
+}
+
+} // namespace
+
+class TestControls : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void clicksAreCounted_data()
+    {
+        QTest::addColumn<QString>("gesture");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("clicks");
+        const int left = Qt::LeftButton;
+        QTest::newRow("one click") << "1000p 1080r" << left << 1;
+        QTest::newRow("double-click with a press and a double-click event")
+            << "1000p 1080r 1200p 1200d 1280r" << left << 1;
+        QTest::newRow("double-click with the double-click event only") << "1000p 1080r 1200d 1280r" << left << 1;
+        QTest::newRow("two clicks a second apart") << "1000p 1080r 2100p 2180r" << left << 2;
+        QTest::newRow("double-click, then a click a second later")
+            << "1000p 1080r 1200p 1200d 1280r 2400p 2480r" << left << 2;
+        QTest::newRow("press inside, release outside") << "1000p 1080o" << left << 0;
+        QTest::newRow("right button") << "1000p 1080r" << int(Qt::RightButton) << 0;
+    }
+    void clicksAreCounted()
+    {
+        QFETCH(QString, gesture);
+        QFETCH(int, button);
+        QFETCH(int, clicks);
+        ClickLabel label;
+        ImageControl image;
+        int labelClicks = 0, imageClicks = 0;
+        label.onClick = [&] { ++labelClicks; };
+        image.onClick = [&] { ++imageClicks; };
+        for (QWidget *w : std::initializer_list<QWidget *>{ &label, &image }) {
+            w->resize(100, 100);
+            w->show();
+            play(w, gesture, static_cast<Qt::MouseButton>(button));
+        }
+        QCOMPARE(labelClicks, clicks);
+        QCOMPARE(imageClicks, clicks);
+    }
+
+    void filledShapeFillsInsideItsOutline()
+    {
+        DesignCanvas canvas(Qt::white);
+        canvas.resize(800, 560);
+        ShapeControl filled(canvas, Qt::black, 1);
+        filled.setRect(QRectF(1500, 1500, 3000, 3000)); // pixels 100..300
+        filled.setFill(QColor(255, 255, 0));
+        ShapeControl hollow(canvas, Qt::black, 1);
+        hollow.setRect(QRectF(6000, 1500, 3000, 3000)); // pixels 400..600
+        canvas.show();
+        const QImage shot = canvas.grab().toImage();
+        QCOMPARE(shot.pixelColor(200, 200), QColor(255, 255, 0));
+        QCOMPARE(shot.pixelColor(100, 200), QColor(Qt::black));
+        QCOMPARE(shot.pixelColor(500, 200), QColor(Qt::white));
+        QCOMPARE(shot.pixelColor(400, 200), QColor(Qt::black));
+    }
+};
+
+QTEST_MAIN(TestControls)
+#include "tst_controls.moc"
