@@ -1,5 +1,7 @@
 #include "platform/DesignCanvas.h"
 
+#include "platform/Surface.h"
+
 #include <QPainter>
 #include <QResizeEvent>
 
@@ -118,6 +120,15 @@ void DesignCanvas::paintEvent(QPaintEvent *e)
 {
     QPainter p(this);
     p.fillRect(e->rect(), background_);
+    if (surface_)
+        surface_->paint(p);
+}
+
+Surface &DesignCanvas::surface()
+{
+    if (!surface_)
+        surface_ = std::make_unique<Surface>(*this);
+    return *surface_;
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
 
 namespace kruizel {
 
@@ -21,6 +22,7 @@ constexpr QRgb fromBgr(std::uint32_t bgr)
 inline QColor bgr(std::uint32_t value) { return QColor(fromBgr(value)); }
 
 class DesignCanvas;
+class Surface;
 
 // A control that draws itself from design values (lines and shapes).
 class CanvasItem {
@@ -63,6 +65,10 @@ public:
 
     void relayout();
 
+    // The screen's own drawing surface, beneath every control; made on first use.
+    Surface &surface();
+    bool hasSurface() const { return surface_ != nullptr; }
+
 protected:
     void resizeEvent(QResizeEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
@@ -81,6 +87,7 @@ private:
     QPoint origin_;
     QHash<const QWidget *, Placement> placed_;
     QList<CanvasItem *> items_;
+    std::unique_ptr<Surface> surface_;
 };
 
 // A straight line between two points in twips; the mouse passes through it.

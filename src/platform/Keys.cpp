@@ -1,0 +1,63 @@
+#include "platform/Keys.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace kruizel {
+
+namespace {
+enum class KeyCodes { None, Xkb, WindowsScan };
+
+KeyCodes physicalKeyCodes()
+{
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland")))
+        return KeyCodes::Xkb;
+    if (platform == QLatin1String("windows"))
+        return KeyCodes::WindowsScan;
+    return KeyCodes::None;
+}
+} // namespace
+
+int topRowDigit(const QKeyEvent &e)
+{
+    const quint32 scan = e.nativeScanCode();
+    // Keys sent by software may carry no scan code: then the key itself tells.
+    if (scan != 0) {
+        switch (physicalKeyCodes()) {
+        case KeyCodes::Xkb: // evdev codes 2..10 plus 8
+            return scan >= 10 && scan <= 18 ? static_cast<int>(scan) - 9 : 0;
+        case KeyCodes::WindowsScan:
+            return scan >= 2 && scan <= 10 ? static_cast<int>(scan) - 1 : 0;
+        case KeyCodes::None:
+            break;
+        }
+    }
+    if (e.modifiers().testFlag(Qt::KeypadModifier))
+        return 0;
+    const int key = e.key();
+    return key >= Qt::Key_1 && key <= Qt::Key_9 ? key - Qt::Key_0 : 0;
+}
+
+KeyPreview::KeyPreview(QWidget &window, std::function<bool(QKeyEvent &)> handler)
+    : QObject(&window), window_(window), handler_(std::move(handler))
+{
+    qApp->installEventFilter(this);
+}
+
+KeyPreview::~KeyPreview()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool KeyPreview::eventFilter(QObject *watched, QEvent *e)
+{
+    if (e->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return false;
+    if (static_cast<QWidget *>(watched)->window() != &window_)
+        return false;
+    return handler_(static_cast<QKeyEvent &>(*e));
+}
+
+} // namespace kruizel

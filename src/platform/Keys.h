@@ -1,0 +1,37 @@
+// The keyboard as the screens need it: key presses seen by the screen before its focused
+// control, and the digit keys of the top row recognised by their place on the keyboard.
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+class QKeyEvent;
+class QWidget;
+
+namespace kruizel {
+
+// The digit 1..9 of a key of the keyboard's top row, or 0 for any other key (the top-row 0,
+// the keypad, letters, function keys). Where the platform names the physical key (X11 and
+// Wayland key codes, Windows scan codes) the key's place counts, so a keyboard whose top row
+// gives other characters without Shift still plays; elsewhere the key's digit counts.
+int topRowDigit(const QKeyEvent &e);
+
+// Hands every key press meant for a window, or for any control on it, to a handler before the
+// control gets it. A key the handler acted on (it returns true) ends there; any other key goes
+// on to the control. A key a control passes on to its parents reaches the handler again, which
+// is harmless as long as the handler acts on a key at most once. It lives as long as the window.
+class KeyPreview : public QObject {
+public:
+    KeyPreview(QWidget &window, std::function<bool(QKeyEvent &)> handler);
+    ~KeyPreview() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override;
+
+private:
+    QWidget &window_;
+    std::function<bool(QKeyEvent &)> handler_;
+};
+
+} // namespace kruizel

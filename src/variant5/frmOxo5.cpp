@@ -1,0 +1,325 @@
+#include "variant5/frmOxo5.h"
+
+#include "platform/Controls.h"
+#include "platform/Keys.h"
+#include "platform/Services.h"
+#include "platform/Surface.h"
+#include "variant5/Regels5.h"
+#include "variant5/frmOxo5Score.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSvgRenderer>
+
+namespace kruizel {
+
+namespace {
+constexpr int kVakjeMaat = 1695;
+constexpr std::array<int, 3> kVakjePlaats{ 120, 2040, 3960 };
+
+// The drawing units: a window of 4500 x 5550 twips, less its frame (borders, title bar and
+// menu bar), divided into 230 x 260 units; one unit is 19 twips across and 18.5 down, so the
+// 300-unit grid holds one cell picture in each square.
+constexpr double kBuitenBreedte = 4500, kBuitenHoogte = 5550;
+constexpr double kRandBreedte = 130, kRandHoogte = 740;
+constexpr double kEenhedenBreed = 230, kEenhedenHoog = 260;
+
+const QColor kRasterKleur = QColor(0, 0, 255);
+const QColor kLijnKleur = QColor(255, 0, 255);
+constexpr double kRasterDikte = 5;
+constexpr double kLijnDikte = 15;
+
+// A complete line's stroke in drawing units, in the order of the lines.
+constexpr std::array<std::array<double, 4>, 8> kLijnen{ {
+    { 0, 51, 300, 51 }, { 0, 153, 300, 153 }, { 0, 255, 300, 255 },
+    { 50, 0, 50, 300 }, { 150, 0, 150, 300 }, { 250, 0, 250, 300 },
+    { 0, 0, 300, 300 }, { 0, 300, 300, 0 },
+} };
+
+// The digit in a golden oval that a cell shows while it is empty, from the screen's design.
+QPixmap cijferPlaatje(int cijfer)
+{
+    QSvgRenderer svg(QStringLiteral(":/design/v5_digit%1.svg").arg(cijfer));
+    QPixmap pm(svg.defaultSize() * 2);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    svg.render(&p);
+    return pm;
+}
+} // namespace
+
+frmOxo5::frmOxo5(Context &ctx)
+    : VariantScreen(ctx, kId, 5, QStringLiteral("VLINKE TAZEN - KRUIZEL 5 - DE ZEEROVERS"))
+{
+    DesignCanvas &c = canvas();
+    const auto beeld = [&c](const QString &name, QRect twips, bool border) {
+        auto *img = new ImageControl(&c);
+        img->setObjectName(name);
+        img->setBorder(border);
+        c.place(img, twips);
+        return img;
+    };
+    for (int i = 0; i < 9; ++i) {
+        const QRect plaats(kVakjePlaats[static_cast<std::size_t>(i % 3)], kVakjePlaats[static_cast<std::size_t>(i / 3)],
+                           kVakjeMaat, kVakjeMaat);
+        ImageControl *v = beeld(QStringLiteral("imgVakje%1").arg(i + 1), plaats, false);
+        v->setPicture(cijferPlaatje(i + 1));
+        imgVakje[static_cast<std::size_t>(i)] = v;
+    }
+    imgX = beeld(QStringLiteral("imgX"), QRect(5760, 1080, kVakjeMaat, kVakjeMaat), false);
+    imgX->hide();
+    imgO = beeld(QStringLiteral("imgO"), QRect(5760, 2880, kVakjeMaat, kVakjeMaat), false);
+    imgO->hide();
+    img01 = beeld(QStringLiteral("img01"), QRect(5880, 120, 6015, 5580), true);
+    img02 = beeld(QStringLiteral("img02"), QRect(5880, 0, 6135, 8100), true);
+    img02->hide();
+    imgXO = beeld(QStringLiteral("imgXO"), QRect(0, 0, 5925, 5700), true);
+    imgXO->hide();
+    txtAantalBeurten = hiddenField(QStringLiteral("txtAantalBeurten"), QStringLiteral("20"));
+
+    placeFrameControls({ 240, 5880 }, { 240, 6480 }, { 5760, 6720 }, { 240, 5880 });
+
+    stackFrontToBack({ imgXO, imgVakje[0], imgVakje[1], imgVakje[2], imgVakje[3], imgVakje[4], imgVakje[5],
+                       imgVakje[6], imgVakje[7], imgVakje[8], imgX, imgO, img02, img01, cmdStarten, fraBeurt,
+                       lblBeurt, lblInstellen, lblScore1, lblScore2, lblScore3, lblGewonnen, lblVerloren,
+                       lblGelijkspel });
+
+    // The surface keeps its drawing; the digits are written in the screen's own font.
+    c.surface().setFont(QStringLiteral("MS Sans Serif"), 9.75, true);
+
+    QObject::connect(optBeurt20, &QRadioButton::clicked, this, [this] { optBeurt20_Click(); });
+    QObject::connect(optBeurt50, &QRadioButton::clicked, this, [this] { optBeurt50_Click(); });
+    QObject::connect(cmdStarten, &QPushButton::clicked, this, [this] { cmdStarten_Click(); });
+    new KeyPreview(*this, [this](QKeyEvent &e) { return Form_KeyDown(e); });
+
+    tmrEinde = &addTimer(1, false, [this] {
+        tmrEinde->setEnabled(false);
+        EindeWedstrijd();
+    });
+}
+
+frmOxo5::~frmOxo5() = default;
+
+frmOxo5Score &frmOxo5::score() const
+{
+    return ctx_.screens.shared<frmOxo5Score>();
+}
+
+QStringList frmOxo5::helpParagraph1() const
+{
+    return {
+        QStringLiteral("1. De bedoeling van het spel is als eerste 3 dezelfde schedels op een rij te hebben."),
+        QStringLiteral("     -> dit mag zowel verticaal, horizontaal als diagonaal"),
+        QStringLiteral("     -> Jij speelt met BLAUW. Je gebruikt het toetsenbord om te spelen."),
+        QStringLiteral("     -> Gebruik de nummers 1 tot 9 (deze van bovenaan - niet die van rechts op je toetsenbord)."),
+        QStringLiteral("     -> Je begint met het spel in te stellen :"),
+        QStringLiteral("     -> kies het aantal spelbeurten ( 20 of 50) dat je wil spelen vooraleer het spel beslist is !"),
+    };
+}
+
+void frmOxo5::Form_Load()
+{
+    img01->setPicture(ctx_.pictures.load(QStringLiteral("\\zeerover02.jpg")));
+    img02->hide();
+    frmOxo5Score &s = score();
+    if (s.txtSpelBezig->text() == QLatin1String("1")) {
+        ToonWedstrijd();
+        // A screen opened from the menu during a match shows the match as it stands.
+        toonStand(s);
+    }
+    if (s.txtScoreTotaal->text() != s.txtAantalBeurten->text()) {
+        winnaar = 0;
+        bord_.clear();
+        bordKlaar_ = true;
+        Surface &surface = canvas().surface();
+        surface.setScale(QRectF(0, 0, kBuitenBreedte - kRandBreedte, kBuitenHoogte - kRandHoogte),
+                         QSizeF(kEenhedenBreed, kEenhedenHoog));
+        surface.setDrawWidth(kRasterDikte);
+        TekenRaster();
+        Initialiseer();
+        imgX->setPicture(ctx_.pictures.load(QStringLiteral("\\imgX.gif")));
+        imgO->setPicture(ctx_.pictures.load(QStringLiteral("\\imgO.gif")));
+    } else {
+        // The match is over: announced once this screen stands in front.
+        tmrEinde->setEnabled(true);
+    }
+}
+
+void frmOxo5::optBeurt20_Click()
+{
+    txtAantalBeurten->setText(QStringLiteral("20"));
+}
+
+void frmOxo5::optBeurt50_Click()
+{
+    txtAantalBeurten->setText(QStringLiteral("50"));
+}
+
+void frmOxo5::cmdStarten_Click()
+{
+    frmOxo5Score &s = score();
+    ctx_.screens.hide(s);
+    s.txtSpelBezig->setText(QStringLiteral("1"));
+    s.txtAantalBeurten->setText(txtAantalBeurten->text());
+    s.txtScoreTotaal->setText(QStringLiteral("0"));
+    ToonWedstrijd();
+    // The button that had the keyboard is gone: the screen takes the digit keys.
+    setFocus();
+}
+
+void frmOxo5::ToonWedstrijd()
+{
+    for (QLabel *l : { lblGewonnen, lblVerloren, lblGelijkspel, lblScore1, lblScore2, lblScore3 })
+        l->show();
+    for (QWidget *w : { static_cast<QWidget *>(cmdStarten), static_cast<QWidget *>(lblInstellen),
+                        static_cast<QWidget *>(lblBeurt), fraBeurt, static_cast<QWidget *>(img01) })
+        w->hide();
+    img02->setPicture(ctx_.pictures.load(QStringLiteral("\\zeerover03.jpg")));
+    img02->show();
+}
+
+void frmOxo5::toonStand(const frmOxo5Score &s)
+{
+    lblScore1->setText(s.lblScore1->text());
+    lblScore2->setText(s.lblScore2->text());
+    lblScore3->setText(s.lblScore3->text());
+}
+
+void frmOxo5::neemStandOver(const frmOxo5Score &s)
+{
+    toonStand(s);
+    txtScoreTotaal->setText(s.txtScoreTotaal->text());
+    txtAantalBeurten->setText(s.txtAantalBeurten->text());
+}
+
+bool frmOxo5::Form_KeyDown(const QKeyEvent &e)
+{
+    // No match running: before "Starten".
+    if (frmOxo5Score::getal(score().txtSpelBezig->text()) != 1)
+        return false;
+    const int n = topRowDigit(e);
+    if (n < 1 || n > 9 || !neemtZetten() || !bord_.isEmpty(n - 1))
+        return false;
+    bord_.set(n - 1, Mark::X);
+    beurt = 1 - beurt;
+    Initialiseer();
+    return true;
+}
+
+void frmOxo5::Initialiseer()
+{
+    VakjeGekozen();
+    Controleer();
+    if (afgelopen_)
+        return; // a draw ended the game and closed the screen
+    if (winnaar != 0) {
+        Gewonnen();
+        return;
+    }
+    if (beurt == 1)
+        BeurtComputer();
+}
+
+void frmOxo5::TekenRaster()
+{
+    Surface &surface = canvas().surface();
+    for (double y : { 1.0, 102.0, 204.0, 306.0 })
+        surface.line({ 0, y }, { 300, y }, kRasterKleur);
+    for (double x : { 0.0, 100.0, 200.0, 300.0 })
+        surface.line({ x, 1 }, { x, 306 }, kRasterKleur);
+}
+
+void frmOxo5::VakjeGekozen()
+{
+    Surface &surface = canvas().surface();
+    for (int i = 0; i < 9; ++i) {
+        const QPointF midden(50 + 100 * (i % 3), 50 + 100 * (i / 3));
+        switch (bord_.at(i)) {
+        case Mark::Empty:
+            // Writes the digit under the cell's picture, where the dot in the background put
+            // the drawing position.
+            surface.point(midden, canvas().background());
+            surface.print(QString::number(i + 1));
+            break;
+        case Mark::X:
+            imgVakje[static_cast<std::size_t>(i)]->setPicture(imgX->picture());
+            break;
+        case Mark::O:
+            imgVakje[static_cast<std::size_t>(i)]->setPicture(imgO->picture());
+            break;
+        }
+    }
+}
+
+void frmOxo5::Controleer()
+{
+    const oxo5::Controle c = oxo5::Controleer(bord_);
+    Surface &surface = canvas().surface();
+    for (int lijn : c.lijnen) {
+        const auto &l = kLijnen[static_cast<std::size_t>(lijn)];
+        surface.setDrawWidth(kLijnDikte);
+        surface.line({ l[0], l[1] }, { l[2], l[3] }, kLijnKleur);
+    }
+    if (!c.lijnen.empty())
+        winnaar = c.winnaar;
+    if (c.gelijk) {
+        ctx_.messages.show(QStringLiteral("Gelijk spel ! Niemand wint !"), MessageBoxes::kTitle,
+                           MessageBoxes::Icon::Exclamation);
+        addOneTo(score().lblScore3);
+        beurt = 0;
+        Gewonnen();
+    }
+}
+
+void frmOxo5::Gewonnen()
+{
+    frmOxo5Score &s = score();
+    if (winnaar == 3) {
+        ctx_.messages.show(QStringLiteral("Jij wint deze beurt !"), MessageBoxes::kTitle,
+                           MessageBoxes::Icon::Exclamation);
+        addOneTo(s.lblScore1);
+    } else if (winnaar == -3) {
+        ctx_.messages.show(QStringLiteral("De computer wint !"), MessageBoxes::kTitle,
+                           MessageBoxes::Icon::Exclamation);
+        addOneTo(s.lblScore2);
+    }
+    afgelopen_ = true;
+    ctx_.screens.unload(*this);
+    ctx_.screens.show(s);
+    addOneTo(s.txtScoreTotaal);
+    s.Timer1->setEnabled(true);
+}
+
+void frmOxo5::BeurtComputer()
+{
+    const auto vakje = oxo5::BeurtComputer(bord_);
+    if (!vakje)
+        return;
+    bord_.set(*vakje, Mark::O);
+    beurt = 1 - beurt;
+    Initialiseer();
+}
+
+void frmOxo5::EindeWedstrijd()
+{
+    const frmOxo5Score &s = score();
+    // Exactly one result: drawn games do not weigh in.
+    ctx_.messages.show(matchResultText(frmOxo5Score::getal(s.lblScore1->text()),
+                                       frmOxo5Score::getal(s.lblScore2->text())));
+    ToonEindstand();
+}
+
+void frmOxo5::ToonEindstand()
+{
+    imgXO->setPicture(ctx_.pictures.load(QStringLiteral("\\zeerover04.jpg")));
+    imgXO->show();
+    frmOxo5Score &s = score();
+    toonStand(s);
+    ctx_.screens.hide(s);
+    s.Timer1->setEnabled(false);
+}
+
+} // namespace kruizel

@@ -1,0 +1,66 @@
+#include "variant5/frmOxo5Score.h"
+
+#include "platform/Controls.h"
+#include "platform/Kleuren.h"
+#include "platform/Services.h"
+#include "variant5/frmOxo5.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace kruizel {
+
+frmOxo5Score::frmOxo5Score(Context &ctx)
+    : Screen(ctx, kId, QStringLiteral("VLINKE TAZEN - KRUIZEL 5 - DE ZEEROVERS"), bgr(kleur::Lichtgeel))
+{
+    DesignCanvas &c = canvas();
+    txtSpelBezig = hiddenField(QStringLiteral("txtSpelBezig"), QStringLiteral("0"));
+    txtAantalBeurten = hiddenField(QStringLiteral("txtAantalBeurten"), QStringLiteral("20"));
+    txtScoreTotaal = hiddenField(QStringLiteral("txtScoreTotaal"), QStringLiteral("0"));
+    const auto teller = [this](const QString &name) {
+        QLabel *l = label(name, QStringLiteral("0"), {}, 12, bgr(kleur::Donkerrood));
+        l->hide();
+        return l;
+    };
+    lblScore1 = teller(QStringLiteral("lblScore1"));
+    lblScore2 = teller(QStringLiteral("lblScore2"));
+    lblScore3 = teller(QStringLiteral("lblScore3"));
+
+    img01 = new ImageControl(&c);
+    img01->setObjectName(QStringLiteral("img01"));
+    c.place(img01, QRect(2040, 1200, 7860, 5985));
+    Label2 = label(QStringLiteral("Label2"), QStringLiteral("bezig met berekenen ...."), QRect(2280, 6360, 7380, 780),
+                   32.25, bgr(kleur::Geel), true, false, Qt::AlignHCenter | Qt::AlignTop);
+    stackFrontToBack({ Label2, img01 });
+
+    Timer1 = &addTimer(1000, false, [this] { Timer1_Timer(); });
+}
+
+void frmOxo5Score::Form_Load()
+{
+    img01->setPicture(ctx_.pictures.load(QStringLiteral("\\zeerover01.jpg")));
+}
+
+int frmOxo5Score::getal(const QString &text)
+{
+    bool ok = false;
+    const int n = text.trimmed().toInt(&ok);
+    return ok ? n : 0;
+}
+
+bool frmOxo5Score::wedstrijdBezig() const
+{
+    return getal(txtSpelBezig->text()) == 1;
+}
+
+void frmOxo5Score::Timer1_Timer()
+{
+    ScreenRegistry &screens = ctx_.screens;
+    frmOxo5 &volgende = screens.fresh<frmOxo5>();
+    volgende.neemStandOver(*this);
+    screens.show(volgende);
+    Timer1->setEnabled(false);
+    screens.hide(*this);
+}
+
+} // namespace kruizel
