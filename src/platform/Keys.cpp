@@ -6,31 +6,32 @@
 
 namespace kruizel {
 
-namespace {
-enum class KeyCodes { None, Xkb, WindowsScan };
-
-KeyCodes physicalKeyCodes()
+PhysicalKeys physicalKeysOfPlatform()
 {
     const QString platform = QGuiApplication::platformName();
     if (platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland")))
-        return KeyCodes::Xkb;
+        return PhysicalKeys::Xkb;
     if (platform == QLatin1String("windows"))
-        return KeyCodes::WindowsScan;
-    return KeyCodes::None;
+        return PhysicalKeys::WindowsScan;
+    return PhysicalKeys::None;
 }
-} // namespace
 
 int topRowDigit(const QKeyEvent &e)
+{
+    return topRowDigit(e, physicalKeysOfPlatform());
+}
+
+int topRowDigit(const QKeyEvent &e, PhysicalKeys keys)
 {
     const quint32 scan = e.nativeScanCode();
     // Keys sent by software may carry no scan code: then the key itself tells.
     if (scan != 0) {
-        switch (physicalKeyCodes()) {
-        case KeyCodes::Xkb: // evdev codes 2..10 plus 8
+        switch (keys) {
+        case PhysicalKeys::Xkb: // evdev codes 2..10, plus 8
             return scan >= 10 && scan <= 18 ? static_cast<int>(scan) - 9 : 0;
-        case KeyCodes::WindowsScan:
+        case PhysicalKeys::WindowsScan:
             return scan >= 2 && scan <= 10 ? static_cast<int>(scan) - 1 : 0;
-        case KeyCodes::None:
+        case PhysicalKeys::None:
             break;
         }
     }

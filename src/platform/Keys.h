@@ -17,6 +17,12 @@ namespace kruizel {
 // gives other characters without Shift still plays; elsewhere the key's digit counts.
 int topRowDigit(const QKeyEvent &e);
 
+// How the platform numbers its physical keys: X11 and Wayland key codes, Windows scan codes,
+// or not at all.
+enum class PhysicalKeys { None, Xkb, WindowsScan };
+PhysicalKeys physicalKeysOfPlatform();
+int topRowDigit(const QKeyEvent &e, PhysicalKeys keys);
+
 // Hands every key press meant for a window, or for any control on it, to a handler before the
 // control gets it. A key the handler acted on (it returns true) ends there; any other key goes
 // on to the control. A key a control passes on to its parents reaches the handler again, which
