@@ -103,6 +103,14 @@ struct Fixture {
             digit(k);
         app.settle();
     }
+    // Whole games, each followed by the pause in which the next screen opens.
+    void playGames(const QList<QList<int>> &games)
+    {
+        for (const QList<int> &keys : games) {
+            play(keys);
+            app.advance(1000);
+        }
+    }
 
     TestApp app;
 };
@@ -391,10 +399,7 @@ private Q_SLOTS:
     {
         Fixture f;
         f.start();
-        f.play(kWin);
-        f.app.advance(1000);
-        f.play(kLoss);
-        f.app.advance(1000);
+        f.playGames({ kWin, kLoss });
         QCOMPARE(f.bookkeeping(), (QStringList{ "2", "20", "1", "1", "0" }));
         f.app.trigger(f.game(), QStringLiteral("mnuOpnieuw"));
         QVERIFY(!f.scoreLoaded());
@@ -415,10 +420,7 @@ private Q_SLOTS:
     {
         Fixture f;
         f.start();
-        f.play(kWin);
-        f.app.advance(1000);
-        f.play(kDraw);
-        f.app.advance(1000);
+        f.playGames({ kWin, kDraw });
         f.app.trigger(f.game(), QStringLiteral("mnuSpel1"));
         QVERIFY(f.gameScreens().empty());
         QVERIFY(f.scoreLoaded());
