@@ -3,6 +3,7 @@
 #include "frame/VariantScreen.h"
 #include "shell/SmallScreens.h"
 #include "variant1/frmOxo1.h"
+#include "variant3/frmOxo3.h"
 #include "variant7/frmOxo7.h"
 
 namespace kruizel::shell {
@@ -13,6 +14,7 @@ Screen *construct(ScreenId id, Context &ctx)
 {
     switch (id) {
     case ScreenId::Oxo1: return new frmOxo1(ctx);
+    case ScreenId::Oxo3: return new frmOxo3(ctx);
     case ScreenId::Oxo7: return new frmOxo7(ctx);
     case ScreenId::Laden: return new frmLaden(ctx, hooks());
     case ScreenId::Intro: return new frmIntro(ctx);
@@ -26,6 +28,7 @@ bool built(ScreenId id)
 {
     switch (id) {
     case ScreenId::Oxo1:
+    case ScreenId::Oxo3:
     case ScreenId::Oxo7:
     case ScreenId::Laden:
     case ScreenId::Intro:
