@@ -5,20 +5,11 @@
 #include "variant3/frmOxo3.h"
 
 #include <QLabel>
-#include <QMenu>
 
 using namespace kruizel;
 using namespace kruizel::test;
 
 namespace {
-int count(const TestApp &app, ScreenId id)
-{
-    int n = 0;
-    for (Screen *s : app.screens.loaded())
-        n += s->screenId() == id;
-    return n;
-}
-
 frmOxo3 &frontVariantThree(TestApp &app)
 {
     Screen *front = app.front();
@@ -59,8 +50,8 @@ private Q_SLOTS:
         frmOxo3 &v3 = frontVariantThree(app);
         QVERIFY(v3.isVisible());
         QVERIFY(v3.findChild<QWidget *>(QStringLiteral("cmdStarten"))->isVisible());
-        QCOMPARE(count(app, variantScreenId(from)), fromStaysLoaded ? 1 : 0);
-        QCOMPARE(count(app, ScreenId::Oxo3), 1);
+        QCOMPARE(app.loadedCount(variantScreenId(from)), fromStaysLoaded ? 1 : 0);
+        QCOMPARE(app.loadedCount(ScreenId::Oxo3), 1);
     }
 
     void menuOfVariantThree()
@@ -68,11 +59,7 @@ private Q_SLOTS:
         TestApp app;
         shell::start(app.screens);
         frmOxo3 &v3 = openThreeFromOne(app);
-        QMenu *menu = v3.menuBar()->findChild<QMenu *>(QStringLiteral("mnuMenu"));
-        QStringList items;
-        for (QAction *a : menu->actions())
-            items << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        QCOMPARE(items, QStringList({ "Opnieuw spelen", "-", "Ander spel", "-", "Hulp bij het spel", "Muziek aan / uit",
+        QCOMPARE(menuTexts(v3), QStringList({ "Opnieuw spelen", "-", "Ander spel", "-", "Hulp bij het spel", "Muziek aan / uit",
                                       "-", "Stoppen" }));
         QVERIFY(!app.menuItem(v3, QStringLiteral("mnuSpel3"))->isEnabled());
         QCOMPARE(app.menuItem(v3, QStringLiteral("mnuSpel3"))->text(), QStringLiteral("Kruizel 3 - Gemakkelijk"));
@@ -90,14 +77,14 @@ private Q_SLOTS:
         QCOMPARE(v3.bord().emptyCount(), 7);
 
         app.trigger(v3, QStringLiteral("mnuOpnieuw"));
-        QCOMPARE(count(app, ScreenId::Oxo3), 0);
+        QCOMPARE(app.loadedCount(ScreenId::Oxo3), 0);
         Screen *laden = app.front();
         QVERIFY(laden && laden->screenId() == ScreenId::Laden);
         QCOMPARE(laden->textField(QStringLiteral("txtForm")), QStringLiteral("3"));
         app.advance(999);
-        QCOMPARE(count(app, ScreenId::Oxo3), 0);
+        QCOMPARE(app.loadedCount(ScreenId::Oxo3), 0);
         app.advance(1);
-        QCOMPARE(count(app, ScreenId::Laden), 0);
+        QCOMPARE(app.loadedCount(ScreenId::Laden), 0);
         frmOxo3 &again = frontVariantThree(app);
         QCOMPARE(again.bord(), Board());
         QVERIFY(again.findChild<QWidget *>(QStringLiteral("cmdStarten"))->isVisible());
@@ -115,7 +102,7 @@ private Q_SLOTS:
         frmOxo3 &v3 = openThreeFromOne(app);
         QVERIFY(!v1.isVisible());
         app.trigger(v3, QStringLiteral("mnuSpel1"));
-        QCOMPARE(count(app, ScreenId::Oxo3), 0);
+        QCOMPARE(app.loadedCount(ScreenId::Oxo3), 0);
         QCOMPARE(app.front(), &v1);
     }
 
@@ -134,7 +121,7 @@ private Q_SLOTS:
         app.trigger(v3, QStringLiteral("mnuStoppen"));
         QVERIFY(!app.screens.isSharedLoaded(ScreenId::Oxo1));
         QCOMPARE(app.media.lastPlayer(), nullptr);
-        QCOMPARE(count(app, ScreenId::Oxo3), 0);
+        QCOMPARE(app.loadedCount(ScreenId::Oxo3), 0);
         Screen *einde = app.front();
         QVERIFY(einde && einde->screenId() == ScreenId::Einde);
         app.advance(3500);
