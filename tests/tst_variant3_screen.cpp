@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <cmath>
+
 using namespace kruizel;
 using namespace kruizel::test;
 
@@ -23,11 +25,11 @@ void clickWhereItLies(Screen &screen, QWidget *w)
     QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&c, at));
 }
 
-// The colour the screen shows at a design point.
-QColor colourAt(Screen &screen, QPointF twips)
+// The colour the screen shows at a design point, moved by a number of pixels.
+QColor colourAt(Screen &screen, QPointF twips, QPointF shiftPixels = {})
 {
     DesignCanvas &c = screen.canvas();
-    const QPointF px = c.toPixels(twips);
+    const QPointF px = c.toPixels(twips) + shiftPixels;
     return c.grab().toImage().pixelColor(static_cast<int>(px.x()), static_cast<int>(px.y()));
 }
 
@@ -138,19 +140,20 @@ private Q_SLOTS:
         QTest::addColumn<QPointF>("from");
         QTest::addColumn<QPointF>("to");
         QTest::addColumn<quint32>("colour");
-        QTest::newRow("column 0-3-6") << "lineGewonnen1" << QPointF(1440, 720) << QPointF(1440, 5280) << 0x00008000u;
-        QTest::newRow("column 1-4-7") << "lineGewonnen2" << QPointF(3120, 720) << QPointF(3120, 5280) << 0x00008000u;
-        QTest::newRow("column 2-5-8") << "lineGewonnen3" << QPointF(4800, 720) << QPointF(4800, 5280) << 0x00008000u;
-        QTest::newRow("row 0-1-2") << "lineGewonnen4" << QPointF(840, 1320) << QPointF(5400, 1320) << 0x00FF00FFu;
-        QTest::newRow("row 3-4-5") << "lineGewonnen5" << QPointF(840, 3000) << QPointF(5400, 3000) << 0x00FF00FFu;
-        QTest::newRow("row 6-7-8") << "lineGewonnen6" << QPointF(840, 4680) << QPointF(5400, 4680) << 0x00FF00FFu;
-        QTest::newRow("diagonal 0-4-8") << "lineGewonnen7" << QPointF(840, 720) << QPointF(5400, 5280) << 0x0000FFFFu;
-        QTest::newRow("diagonal 2-4-6") << "lineGewonnen8" << QPointF(5400, 720) << QPointF(840, 5280) << 0x0000FFFFu;
-        QTest::newRow("grid Line1(0)") << "Line10" << QPointF(600, 2160) << QPointF(5640, 2160) << 0x00800000u;
-        QTest::newRow("grid Line1(1)") << "Line11" << QPointF(600, 3840) << QPointF(5640, 3840) << 0x00800000u;
+        QTest::addColumn<int>("width");
+        QTest::newRow("column 0-3-6") << "lineGewonnen1" << QPointF(1440, 720) << QPointF(1440, 5280) << 0x00008000u << 10;
+        QTest::newRow("column 1-4-7") << "lineGewonnen2" << QPointF(3120, 720) << QPointF(3120, 5280) << 0x00008000u << 10;
+        QTest::newRow("column 2-5-8") << "lineGewonnen3" << QPointF(4800, 720) << QPointF(4800, 5280) << 0x00008000u << 10;
+        QTest::newRow("row 0-1-2") << "lineGewonnen4" << QPointF(840, 1320) << QPointF(5400, 1320) << 0x00FF00FFu << 10;
+        QTest::newRow("row 3-4-5") << "lineGewonnen5" << QPointF(840, 3000) << QPointF(5400, 3000) << 0x00FF00FFu << 10;
+        QTest::newRow("row 6-7-8") << "lineGewonnen6" << QPointF(840, 4680) << QPointF(5400, 4680) << 0x00FF00FFu << 10;
+        QTest::newRow("diagonal 0-4-8") << "lineGewonnen7" << QPointF(840, 720) << QPointF(5400, 5280) << 0x0000FFFFu << 10;
+        QTest::newRow("diagonal 2-4-6") << "lineGewonnen8" << QPointF(5400, 720) << QPointF(840, 5280) << 0x0000FFFFu << 10;
+        QTest::newRow("grid Line1(0)") << "Line10" << QPointF(600, 2160) << QPointF(5640, 2160) << 0x00800000u << 4;
+        QTest::newRow("grid Line1(1)") << "Line11" << QPointF(600, 3840) << QPointF(5640, 3840) << 0x00800000u << 4;
         QTest::newRow("grid lineGewonnen(0)") << "lineGewonnen0" << QPointF(2280, 480) << QPointF(2280, 5520)
-                                               << 0x00800000u;
-        QTest::newRow("grid line2(1)") << "line21" << QPointF(3960, 480) << QPointF(3960, 5520) << 0x00800000u;
+                                               << 0x00800000u << 4;
+        QTest::newRow("grid line2(1)") << "line21" << QPointF(3960, 480) << QPointF(3960, 5520) << 0x00800000u << 4;
     }
     void linesStandWhereTheDesignPutsThem()
     {
@@ -158,14 +161,22 @@ private Q_SLOTS:
         QFETCH(QPointF, from);
         QFETCH(QPointF, to);
         QFETCH(quint32, colour);
+        QFETCH(int, width);
         Fixture f;
         auto *line = f.w<LineControl>(name);
         QCOMPARE(line->from(), from);
         QCOMPARE(line->to(), to);
-        // The colour the player sees in the middle of the line, over the uncovered board.
+        // What the player sees across the middle of the line, over the uncovered board.
         f.start();
         line->show();
-        QCOMPARE(colourAt(f.screen, (from + to) / 2), bgr(colour));
+        const QPointF along = (to - from) / std::hypot(to.x() - from.x(), to.y() - from.y());
+        const QPointF across(-along.y(), along.x());
+        const double halfPen = f.screen.canvas().penWidth(width) / 2;
+        const QPointF middle = (from + to) / 2;
+        QCOMPARE(colourAt(f.screen, middle), bgr(colour));
+        QCOMPARE(colourAt(f.screen, middle, across * (halfPen - 1.5)), bgr(colour));
+        QCOMPARE(colourAt(f.screen, middle, -across * (halfPen - 1.5)), bgr(colour));
+        QVERIFY(colourAt(f.screen, middle, across * (halfPen + 2)) != bgr(colour));
     }
 
     void boardFrameIsAFilledSquare()
@@ -292,6 +303,7 @@ private Q_SLOTS:
             QVERIFY(f.cell(i)->picture().isNull());
         }
         QCOMPARE(f.random.draws, 4);
+        QCOMPARE(f.random.randomizeCount, 0);
     }
 
     void computerWinsADiagonal()
