@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QStyleHints>
+#include <QSvgRenderer>
 
 namespace kruizel {
 
@@ -95,6 +96,18 @@ void ImageControl::mouseReleaseEvent(QMouseEvent *e)
 {
     if (clicks_.release(e, rect()) && onClick)
         onClick();
+}
+
+QPixmap designPicture(const QString &name, QSize size)
+{
+    QSvgRenderer svg(QStringLiteral(":/design/") + name);
+    if (!svg.isValid())
+        return {};
+    QPixmap pm(size);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    svg.render(&p);
+    return pm;
 }
 
 } // namespace kruizel

@@ -66,4 +66,8 @@ private:
     bool keepAspect_ = false;
 };
 
+// A picture compiled into the program (":/design/<name>"), drawn at size pixels on a
+// transparent ground; an unknown name gives an empty picture.
+QPixmap designPicture(const QString &name, QSize size);
+
 } // namespace kruizel

@@ -3,6 +3,7 @@
 #include "frame/VariantScreen.h"
 #include "shell/SmallScreens.h"
 #include "variant1/frmOxo1.h"
+#include "variant3/frmOxo3.h"
 #include "variant5/frmOxo5.h"
 #include "variant5/frmOxo5Score.h"
 #include "variant7/frmOxo7.h"
@@ -15,6 +16,7 @@ Screen *construct(ScreenId id, Context &ctx)
 {
     switch (id) {
     case ScreenId::Oxo1: return new frmOxo1(ctx);
+    case ScreenId::Oxo3: return new frmOxo3(ctx);
     case ScreenId::Oxo7: return new frmOxo7(ctx);
     case ScreenId::Oxo5: return new frmOxo5(ctx);
     case ScreenId::Oxo5Score: return new frmOxo5Score(ctx);
@@ -30,6 +32,7 @@ bool built(ScreenId id)
 {
     switch (id) {
     case ScreenId::Oxo1:
+    case ScreenId::Oxo3:
     case ScreenId::Oxo7:
     case ScreenId::Oxo5:
     case ScreenId::Oxo5Score:

@@ -80,6 +80,25 @@ QAction *TestApp::menuItem(Screen &s, const QString &itemName)
     return nullptr;
 }
 
+int TestApp::loadedCount(ScreenId id) const
+{
+    int n = 0;
+    for (Screen *s : screens.loaded())
+        n += s->screenId() == id;
+    return n;
+}
+
+QStringList menuTexts(Screen &s)
+{
+    QStringList out;
+    const QMenu *menu = s.menuBar()->findChild<QMenu *>(QStringLiteral("mnuMenu"));
+    if (!menu)
+        return out;
+    for (QAction *a : menu->actions())
+        out << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    return out;
+}
+
 void TestApp::trigger(Screen &s, const QString &itemName)
 {
     QAction *a = menuItem(s, itemName);

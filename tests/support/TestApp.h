@@ -35,6 +35,8 @@ struct TestApp {
     // Triggers a menu item of a screen by its name, as a click on it would.
     void trigger(Screen &s, const QString &itemName);
     QAction *menuItem(Screen &s, const QString &itemName);
+    // How many instances of a screen are loaded, shared and fresh together.
+    int loadedCount(ScreenId id) const;
 
     VirtualScheduler scheduler;
     RecordingMessageBoxes messages;
@@ -57,6 +59,9 @@ template <class T = QWidget> T *control(const QWidget &screen, const QString &na
         qFatal("no control %s", qPrintable(name));
     return found;
 }
+
+// The items of a variant screen's menu, top to bottom; "-" for a separator.
+QStringList menuTexts(Screen &s);
 
 // Clicks the left mouse button in the middle of a widget.
 void click(QWidget *w);

@@ -1,0 +1,211 @@
+#include "variant3/frmOxo3.h"
+
+#include "platform/Controls.h"
+#include "platform/Services.h"
+#include "variant3/Regels3.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace kruizel {
+
+namespace {
+constexpr std::uint32_t kGroen = 0x00008000;
+constexpr std::uint32_t kMagenta = 0x00FF00FF;
+
+constexpr QRect kBeeldBijLaden(6120, 480, 5445, 5580);
+constexpr int kBeeldHoogteSpelend = 7140;
+
+// Winning lines k = 1..8 in twips (from x, y to x, y) and their colours.
+struct Lijn {
+    int x1, y1, x2, y2;
+    std::uint32_t kleur;
+};
+constexpr std::array<Lijn, 8> kWinnendeLijnen{ {
+    { 1440, 720, 1440, 5280, kGroen },    { 3120, 720, 3120, 5280, kGroen },
+    { 4800, 720, 4800, 5280, kGroen },    { 840, 1320, 5400, 1320, kMagenta },
+    { 840, 3000, 5400, 3000, kMagenta },  { 840, 4680, 5400, 4680, kMagenta },
+    { 840, 720, 5400, 5280, kleur::Geel }, { 5400, 720, 840, 5280, kleur::Geel },
+} };
+
+// The marks are stored with the screen; drawn large enough for a cell on a big monitor.
+constexpr QSize kTekenPixels(400, 400);
+} // namespace
+
+frmOxo3::frmOxo3(Context &ctx)
+    : VariantScreen(ctx, kId, 3, QStringLiteral("VLINKE TAZEN - KRUIZEL 3 - GEMAKKELIJK"))
+{
+    DesignCanvas &c = canvas();
+    const auto image = [&c](const QString &name, QRect twips) {
+        auto *img = new ImageControl(&c);
+        img->setObjectName(name);
+        c.place(img, twips);
+        return img;
+    };
+
+    imgProf = image(QStringLiteral("imgProf"), QRect(360, 0, 5805, 5700));
+    imgProf->hide();
+    imgXO = image(QStringLiteral("imgXO"), kBeeldBijLaden);
+    imgVeld = image(QStringLiteral("imgVeld"), QRect(120, 240, 5925, 5820));
+
+    for (int k = 1; k <= 8; ++k) {
+        const Lijn &p = kWinnendeLijnen[static_cast<std::size_t>(k - 1)];
+        auto *l = new LineControl(c, bgr(p.kleur), 10);
+        l->setObjectName(QStringLiteral("lineGewonnen%1").arg(k));
+        l->setPoints(QPointF(p.x1, p.y1), QPointF(p.x2, p.y2));
+        l->hide();
+        lineGewonnen[static_cast<std::size_t>(k - 1)] = l;
+    }
+
+    for (int i = 0; i < 9; ++i) {
+        ImageControl *v = image(QStringLiteral("imgVakje%1").arg(i),
+                                QRect(720 + 1680 * (i % 3), 600 + 1680 * (i / 3), 1440, 1440));
+        v->onClick = [this, i] { imgVakje_Click(i); };
+        imgVakje[static_cast<std::size_t>(i)] = v;
+    }
+
+    // Two horizontal and two vertical grid lines, named as the screen names them.
+    const std::array<QString, 4> rasterNamen{ QStringLiteral("Line10"), QStringLiteral("Line11"),
+                                              QStringLiteral("lineGewonnen0"), QStringLiteral("line21") };
+    for (std::size_t k = 0; k < raster.size(); ++k) {
+        raster[k] = new LineControl(c, bgr(kleur::Navy), 4);
+        raster[k]->setObjectName(rasterNamen[k]);
+    }
+    raster[0]->setPoints({ 600, 2160 }, { 5640, 2160 });
+    raster[1]->setPoints({ 600, 3840 }, { 5640, 3840 });
+    raster[2]->setPoints({ 2280, 480 }, { 2280, 5520 });
+    raster[3]->setPoints({ 3960, 480 }, { 3960, 5520 });
+
+    shpVeld = new ShapeControl(c, bgr(kleur::Donkerblauw), 5);
+    shpVeld->setObjectName(QStringLiteral("shpVeld"));
+    shpVeld->setRect(QRectF(600, 480, 5055, 5055));
+    shpVeld->setFill(bgr(kleur::Lichtgrijs));
+    shpVeld->hide();
+
+    imgX = image(QStringLiteral("imgX"), QRect(10800, 7680, 480, 480));
+    imgX->setPicture(designPicture(QStringLiteral("v3_x.svg"), kTekenPixels));
+    imgX->hide();
+    imgO = image(QStringLiteral("imgO"), QRect(11400, 7680, 480, 480));
+    imgO->setPicture(designPicture(QStringLiteral("v3_o.svg"), kTekenPixels));
+    imgO->hide();
+
+    // The settings panel and the scoreboard share the band under the board.
+    placeFrameControls({ 360, 6240 }, { 360, 6840 }, { 360, 7560 }, { 600, 6240 });
+
+    stackFrontToBack({ txtScoreTotaal, cmdStarten, fraBeurt, imgProf, imgXO, imgVeld, lblInstellen, lblBeurt,
+                       lblGelijkspel, lblScore3, lblVerloren, lblGewonnen, lblScore1, lblScore2, lineGewonnen[0],
+                       lineGewonnen[1], lineGewonnen[2], lineGewonnen[3], lineGewonnen[4], lineGewonnen[5],
+                       lineGewonnen[6], lineGewonnen[7], imgVakje[0], imgVakje[1], imgVakje[2], imgVakje[3],
+                       imgVakje[4], imgVakje[5], imgVakje[6], imgVakje[7], imgVakje[8], raster[0], raster[1],
+                       raster[2], raster[3], shpVeld, imgX, imgO });
+
+    QObject::connect(cmdStarten, &QPushButton::clicked, this, [this] { cmdStarten_Click(); });
+}
+
+frmOxo3::~frmOxo3() = default;
+
+void frmOxo3::Form_Load()
+{
+    resetMatch({});
+    imgXO->setPicture(ctx_.pictures.load(QStringLiteral("\\kruizel3.jpg")));
+    imgVeld->setPicture(ctx_.pictures.load(QStringLiteral("\\kruizel3.gif")));
+    imgProf->setPicture(ctx_.pictures.load(QStringLiteral("\\professor.gif")));
+}
+
+QStringList frmOxo3::helpParagraph1() const
+{
+    return {
+        QStringLiteral("1. De bedoeling van het spel is als eerste 3 dezelfde tekens (X of O) op een rij te hebben."),
+        QStringLiteral("     -> dit mag zowel verticaal, horizontaal als diagonaal"),
+        QStringLiteral("     -> je begint met het spel in te stellen :"),
+        QStringLiteral("     -> kies het aantal spelbeurten ( 20 of 50) dat je wil spelen vooraleer het spel beslist is !"),
+        QStringLiteral("     -> soms begint de computer onverwacht zelf !"),
+    };
+}
+
+void frmOxo3::cmdStarten_Click()
+{
+    cmdStarten->hide();
+    showScoreboard({});
+    // The board comes out from under the title picture; the first game waits for the player.
+    shpVeld->show();
+    imgVeld->hide();
+    canvas().setDesignRect(imgXO, QRect(kBeeldBijLaden.topLeft(), QSize(kBeeldBijLaden.width(), kBeeldHoogteSpelend)));
+}
+
+void frmOxo3::imgVakje_Click(int index)
+{
+    // A taken cell is disabled and gets no clicks; this holds for calls from code too.
+    if (!tags_.isEmpty(index))
+        return;
+    zetVakje(index, Mark::X);
+    if (HeeftGewonnen(Mark::X)) {
+        toonLijn();
+        ctx_.messages.show(QStringLiteral("Jij wint deze beurt !"));
+        raiseCounter(match_.won, lblScore1);
+        VolgendeBeurt3();
+    } else if (BordVol()) {
+        ctx_.messages.show(QStringLiteral("Niemand wint !"));
+        raiseCounter(match_.drawn, lblScore3);
+        VolgendeBeurt3();
+    } else {
+        KiesWillekeurig();
+    }
+}
+
+void frmOxo3::KiesWillekeurig()
+{
+    zetVakje(oxo3::KiesWillekeurig(tags_, ctx_.random), Mark::O);
+    if (HeeftGewonnen(Mark::O)) {
+        toonLijn();
+        ctx_.messages.show(QStringLiteral("De computer wint !"));
+        raiseCounter(match_.lost, lblScore2);
+        VolgendeBeurt3();
+    }
+    // Otherwise the player moves: the player began, so the board is not full yet.
+}
+
+bool frmOxo3::HeeftGewonnen(Mark mark)
+{
+    const int k = oxo3::HeeftGewonnen(tags_, mark);
+    if (k == 0)
+        return false;
+    winnendeLijn_ = k;
+    return true;
+}
+
+bool frmOxo3::BordVol() const
+{
+    return tags_.isFull();
+}
+
+void frmOxo3::toonLijn()
+{
+    lineGewonnen[static_cast<std::size_t>(winnendeLijn_ - 1)]->show();
+}
+
+void frmOxo3::VolgendeBeurt3()
+{
+    if (match_.gamesPlayed + 1 < match_.gamesInMatch) {
+        for (int i = 0; i < 9; ++i)
+            zetVakje(i, Mark::Empty);
+        for (LineControl *l : lineGewonnen)
+            l->hide();
+        countGamePlayed();
+        return;
+    }
+    // The last game: its board and line stay under the professor.
+    countGamePlayed();
+    imgProf->show();
+    showMatchResult(match_.won, match_.lost);
+}
+
+void frmOxo3::zetVakje(int index, Mark mark)
+{
+    ImageControl *v = imgVakje[static_cast<std::size_t>(index)];
+    tags_.set(index, mark);
+    v->setPicture(mark == Mark::X ? imgX->picture() : mark == Mark::O ? imgO->picture() : QPixmap());
+    v->setEnabled(mark == Mark::Empty);
+}
+
+} // namespace kruizel

@@ -1,0 +1,61 @@
+// Variant 3 "Gemakkelijk": picture marks against a computer that plays at random.
+#pragma once
+
+#include "board/Board.h"
+#include "frame/VariantScreen.h"
+
+#include <array>
+
+namespace kruizel {
+
+class ImageControl;
+class LineControl;
+class ShapeControl;
+
+class frmOxo3 : public VariantScreen {
+public:
+    static constexpr ScreenId kId = ScreenId::Oxo3;
+    explicit frmOxo3(Context &ctx);
+    ~frmOxo3() override;
+
+    void Form_Load() override;
+    QStringList helpParagraph1() const override;
+
+    // Handlers.
+    void cmdStarten_Click();
+    void imgVakje_Click(int index);
+
+    // The cells' tags: what the board holds.
+    const Board &bord() const { return tags_; }
+    // The line found by the last successful check, 1..8; 0 before any.
+    int winnendeLijn() const { return winnendeLijn_; }
+
+private:
+    // Picture, tag and enabled state of a cell change together.
+    void zetVakje(int index, Mark mark);
+    bool HeeftGewonnen(Mark mark);
+    bool BordVol() const;
+    void KiesWillekeurig();
+    void VolgendeBeurt3();
+    void toonLijn();
+
+    // Controls.
+    ImageControl *imgProf;
+    ImageControl *imgXO;
+    ImageControl *imgVeld;
+    // Winning lines k = 1..8 at index k - 1.
+    std::array<LineControl *, 8> lineGewonnen{};
+    std::array<ImageControl *, 9> imgVakje{};
+    // The grid: Line1(0), Line1(1), lineGewonnen(0) and line2(1). It never hides with the
+    // winning lines, although one of its lines carries their name.
+    std::array<LineControl *, 4> raster{};
+    ShapeControl *shpVeld;
+    ImageControl *imgX;
+    ImageControl *imgO;
+
+    // State of the game.
+    Board tags_;
+    int winnendeLijn_ = 0;
+};
+
+} // namespace kruizel
