@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QPixmap>
 
+class QAbstractButton;
+
 #include <functional>
 
 namespace kruizel {
@@ -16,6 +18,8 @@ public:
     void press(QMouseEvent *e);
     // True when this release completes a click inside area.
     bool release(QMouseEvent *e, QRect area);
+    // True between a press that may become a click and its release.
+    bool pressed() const { return pressed_; }
 
 private:
     bool pressed_ = false;
@@ -65,5 +69,8 @@ private:
     bool border_ = false;
     bool keepAspect_ = false;
 };
+
+// Makes a button, such as a cell of a board, take a double-click as one click.
+void countDoubleClickOnce(QAbstractButton *button);
 
 } // namespace kruizel

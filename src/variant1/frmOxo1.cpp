@@ -154,7 +154,7 @@ void frmOxo1::Form_Load()
 void frmOxo1::stopEverything()
 {
     VariantScreen::stopEverything();
-    MediaPlayer1_->stop();
+    MediaPlayer1_->closeOutput();
 }
 
 QStringList frmOxo1::helpParagraph1() const
