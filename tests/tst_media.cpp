@@ -1,11 +1,13 @@
 // The music player rendered by hand, the SoundFont search, and the sound effects' paths.
 #include "media/MediaPlayer.h"
+#include "media/MidiCheck.h"
 #include "media/QtSoundEffects.h"
 #include "media/SoundFont.h"
 #include "media/SoundPath.h"
 #include "support/MediaTestTools.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSoundEffect>
 #include <QTemporaryDir>
@@ -210,6 +212,81 @@ private Q_SLOTS:
         QVERIFY(peak(render(player, 0.5)) < kSilence);
         player.stop();
         QCOMPARE(player.playState(), MusicPlayer::kStopped);
+    }
+
+    // A damaged tune plays nothing and the game goes on: no player that tries again and again
+    // on the audio thread (rendering would never return), nothing that blocks its end.
+    void damagedMusicPlaysNothing_data()
+    {
+        const QByteArray good = pianoArpeggio(2);
+        QCOMPARE(good.left(4), QByteArray("MThd"));
+        QCOMPARE(good.mid(14, 4), QByteArray("MTrk"));
+        const QByteArray header = good.left(14);
+        QByteArray absurdLength = good;
+        absurdLength.replace(18, 4, QByteArray("\x7f\xff\xff\xf0", 4));
+        QByteArray junk = header;
+        quint32 x = 2463534242u; // xorshift: the same bytes every run
+        for (int i = 0; i < 400; ++i) {
+            x ^= x << 13;
+            x ^= x >> 17;
+            x ^= x << 5;
+            junk.append(char(x & 0xff));
+        }
+        QByteArray noTrackChunk = header + QByteArray("XXXX\0\0\0\4abcd", 12);
+        QByteArray twoTracksOneThere = good;
+        twoTracksOneThere[11] = 2;
+
+        QTest::addColumn<QByteArray>("contents");
+        QTest::newRow("header only") << header;
+        QTest::newRow("truncated track") << good.left(good.size() / 2);
+        QTest::newRow("absurd track length") << absurdLength;
+        QTest::newRow("random bytes after a valid header") << junk;
+        QTest::newRow("no track chunk") << noTrackChunk;
+        QTest::newRow("second track missing") << twoTracksOneThere;
+        QTest::newRow("empty file") << QByteArray("");
+    }
+
+    void damagedMusicPlaysNothing()
+    {
+        QFETCH(QByteArray, contents);
+        const QString path = dir_.filePath(QStringLiteral("Geluid/kapot.mid"));
+        QVERIFY(writeFile(path, contents));
+        QVERIFY(kruizel::readPlayableMidi(path).isEmpty());
+        QElapsedTimer took;
+        took.start();
+        {
+            MediaPlayer player(byHand());
+            player.setFileName(path);
+            player.play();
+            QCOMPARE(player.playState(), MusicPlayer::kStopped);
+            QVERIFY(peak(render(player, 0.5)) < kSilence);
+            // The good tune after it plays as ever.
+            player.setFileName(piano_);
+            player.play();
+            QCOMPARE(player.playState(), MusicPlayer::kPlaying);
+            if (player.hasSoundFont())
+                QVERIFY(peak(render(player, 0.5)) > kAudible);
+        }
+        QVERIFY2(took.elapsed() < 5000, qPrintable(QStringLiteral("%1 ms").arg(took.elapsed())));
+    }
+
+    // The test tunes themselves pass the check, and so does the game's own.
+    void goodMusicPasses_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("piano") << QString();
+        QTest::newRow("the game's tune") << QStringLiteral("Geluid/daysof49.mid");
+    }
+
+    void goodMusicPasses()
+    {
+        QFETCH(QString, path);
+        const QString file = path.isEmpty() ? piano_ : QDir::current().filePath(path);
+        if (!QFile::exists(file))
+            QSKIP("the game's music is not in Geluid/ of the current folder");
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(kruizel::readPlayableMidi(file), f.readAll());
     }
 
     void newFileReplacesTheOld()

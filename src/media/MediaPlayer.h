@@ -21,7 +21,7 @@ public:
     static constexpr double kGain = 0.18;
     // Background music needs no low latency: large periods wake the audio thread seldom,
     // which keeps the game at rest nearly idle, and still halt the music within a blink.
-    static constexpr int kPeriodFrames = 2048;
+    static constexpr int kPeriodFrames = 3072;
     static constexpr int kPeriods = 2;
 
     struct Options {
