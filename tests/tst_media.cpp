@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <vector>
 
 using namespace kruizel;
@@ -24,14 +25,13 @@ namespace {
 constexpr float kSilence = 1e-4f;
 constexpr float kAudible = 0.01f;
 
-std::vector<float> render(MediaPlayer &player, double seconds)
+// Small blocks by default, as an audio driver would ask for them.
+std::vector<float> render(MediaPlayer &player, double seconds, int block = 512)
 {
     const int frames = int(seconds * player.sampleRate());
     std::vector<float> left(frames), right(frames);
-    // Small blocks, as an audio driver would ask for them.
-    constexpr int kBlock = 512;
-    for (int done = 0; done < frames; done += kBlock) {
-        const int n = std::min(kBlock, frames - done);
+    for (int done = 0; done < frames; done += block) {
+        const int n = std::min(block, frames - done);
         if (!player.render(left.data() + done, right.data() + done, n))
             return {};
     }
@@ -176,6 +176,27 @@ private Q_SLOTS:
         player.stop();
         player.play();
         QCOMPARE(player.playState(), MusicPlayer::kPlaying);
+    }
+
+    // The game's audio periods save the processor, not a note: the tune comes out sample for
+    // sample as it does in FluidSynth's own small periods of 64 frames.
+    void largePeriodsSoundTheSame()
+    {
+        needSoundFont();
+        std::vector<float> heard[2];
+        const int blocks[2] = { 64, MediaPlayer::kPeriodFrames };
+        for (int i = 0; i < 2; ++i) {
+            MediaPlayer player(byHand());
+            player.setFileName(piano_);
+            player.play();
+            heard[i] = render(player, 1.5, blocks[i]);
+        }
+        QCOMPARE(heard[0].size(), heard[1].size());
+        QVERIFY(peak(heard[0]) > kAudible);
+        float difference = 0.0f;
+        for (std::size_t k = 0; k < heard[0].size(); ++k)
+            difference = std::max(difference, std::abs(heard[0][k] - heard[1][k]));
+        QVERIFY2(difference < 1e-6f, qPrintable(QString::number(difference)));
     }
 
     void loopsWithoutEnd()

@@ -155,35 +155,42 @@ void MediaPlayer::setFileName(const QString &path)
     fileName_ = path;
     if (!player_)
         return;
+    // A file FluidSynth cannot load would keep a looping player retrying on the audio
+    // thread, so it is checked first; the player then loops over these very bytes, never
+    // over a file that may change on disk.
+    const QString local = localSoundPath(path);
+    QString why;
+    const QByteArray midi = local.isEmpty() ? QByteArray() : readPlayableMidi(local, &why);
+    if (!local.isEmpty() && midi.isEmpty())
+        std::fprintf(stderr, "kruizel: music file %s %s; no music\n", QFile::encodeName(local).constData(),
+                     qPrintable(why));
+
+    if (hasFile_ && !midi.isEmpty() && midi == midi_) {
+        // The same tune again starts from its beginning; the audio thread plays on.
+        fluid_player_seek(player_, 0);
+        return;
+    }
     if (hasFile_) {
         // FluidSynth cannot empty a playlist; a new player takes the new file. The driver's
-        // thread runs the old one, so it stops while the player is swapped.
+        // thread runs the old one, so it stops (within one period) while the player is swapped.
         const bool hadDriver = driver_ != nullptr;
         stopDriver();
         silence();
         delete_fluid_player(player_);
         player_ = nullptr;
         hasFile_ = false;
+        midi_.clear();
         makePlayer();
         if (hadDriver)
             startDriver();
         if (!player_)
             return;
     }
-    const QString local = localSoundPath(path);
-    if (local.isEmpty())
+    if (midi.isEmpty())
         return;
-    // A file FluidSynth cannot load would keep a looping player retrying on the audio
-    // thread, so it is checked first; the player then loops over these very bytes, never
-    // over a file that may change on disk.
-    QString why;
-    const QByteArray midi = readPlayableMidi(local, &why);
-    if (midi.isEmpty()) {
-        std::fprintf(stderr, "kruizel: music file %s %s; no music\n", QFile::encodeName(local).constData(),
-                     qPrintable(why));
-        return;
-    }
     hasFile_ = fluid_player_add_mem(player_, midi.constData(), static_cast<size_t>(midi.size())) == FLUID_OK;
+    if (hasFile_)
+        midi_ = midi;
 }
 
 QString MediaPlayer::fileName() const

@@ -3,6 +3,7 @@
 
 #include "media/MusicPlayer.h"
 
+#include <QByteArray>
 #include <QString>
 
 // FluidSynth's handle types, as its headers declare them.
@@ -70,6 +71,7 @@ private:
     Options options_;
     QString fileName_;
     bool hasFile_ = false;
+    QByteArray midi_; // the tune the player loops over
     int soundFontId_ = -1;
     QString driverName_;
     fluid_settings_t *settings_ = nullptr;
