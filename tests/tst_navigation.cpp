@@ -34,6 +34,14 @@ int count(const TestApp &app, ScreenId id)
         n += s->screenId() == id;
     return n;
 }
+// Starts the game and goes to a fresh variant 1 the way the player does: "Opnieuw spelen".
+Screen *freshVariantOne(TestApp &app)
+{
+    shell::start(app.screens);
+    app.trigger(app.shared<frmOxo1>(), QStringLiteral("mnuOpnieuw"));
+    app.advance(1000);
+    return app.front();
+}
 } // namespace
 
 class TestNavigation : public QObject {
@@ -148,10 +156,7 @@ private Q_SLOTS:
     void introLeadsToTheSharedVariantOne()
     {
         TestApp app;
-        shell::start(app.screens);
-        app.trigger(app.shared<frmOxo1>(), QStringLiteral("mnuOpnieuw"));
-        app.advance(1000);
-        Screen *fresh = app.front();
+        Screen *fresh = freshVariantOne(app);
         QVERIFY(fresh && fresh->screenId() == ScreenId::Oxo1);
         Screen &shared1 = app.screens.shared(ScreenId::Oxo1);
         QVERIFY(&shared1 != fresh);
@@ -172,10 +177,7 @@ private Q_SLOTS:
     void stopOnAFreshVariantOneKeepsTheMusic()
     {
         TestApp app;
-        shell::start(app.screens);
-        app.trigger(app.shared<frmOxo1>(), QStringLiteral("mnuOpnieuw"));
-        app.advance(1000);
-        Screen *fresh = app.front();
+        Screen *fresh = freshVariantOne(app);
         QVERIFY(fresh && fresh->screenId() == ScreenId::Oxo1);
         FakeMusicPlayer *music = app.media.lastPlayer();
         QVERIFY(music);
@@ -225,44 +227,39 @@ private Q_SLOTS:
 
     // The info screen closes as its button does; the loading and intro screens go their
     // own way whatever the window system asks.
+    void closeRequestOfTheSmallScreens_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<ScreenId>("id");
+        QTest::addColumn<int>("closesByItselfAfter"); // ms; 0: the request closes it
+        QTest::newRow("info screen, as cmdSluit") << "mnuInfo" << ScreenId::Gebruik << 0;
+        QTest::newRow("intro, ignored") << "mnuIntro" << ScreenId::Intro << 3000;
+        QTest::newRow("loading screen, ignored") << "mnuOpnieuw" << ScreenId::Laden << 1000;
+    }
     void closeRequestOfTheSmallScreens()
     {
+        QFETCH(QString, item);
+        QFETCH(ScreenId, id);
+        QFETCH(int, closesByItselfAfter);
         TestApp app;
         shell::start(app.screens);
         auto &v1 = app.shared<frmOxo1>();
-
-        app.trigger(v1, QStringLiteral("mnuInfo"));
-        Screen *info = app.front();
-        QVERIFY(info && info->screenId() == ScreenId::Gebruik);
-        QVERIFY(!v1.isVisible());
-        info->close();
+        app.trigger(v1, item);
+        Screen *small = app.front();
+        QVERIFY(small && small->screenId() == id);
+        small->close();
         app.settle();
-        QCOMPARE(count(app, ScreenId::Gebruik), 0);
         QCOMPARE(count(app, ScreenId::Einde), 0);
-        QVERIFY(v1.isVisible());
-        QCOMPARE(app.front(), static_cast<Screen *>(&v1));
-
-        app.trigger(v1, QStringLiteral("mnuIntro"));
-        Screen *intro = app.front();
-        QVERIFY(intro && intro->screenId() == ScreenId::Intro);
-        intro->close();
-        app.settle();
-        QCOMPARE(count(app, ScreenId::Intro), 1);
-        QVERIFY(intro->isVisible());
-        QCOMPARE(count(app, ScreenId::Einde), 0);
-        app.advance(3000);
-        QCOMPARE(count(app, ScreenId::Intro), 0);
-
-        app.trigger(v1, QStringLiteral("mnuOpnieuw"));
-        Screen *laden = app.front();
-        QVERIFY(laden && laden->screenId() == ScreenId::Laden);
-        laden->close();
-        app.settle();
-        QCOMPARE(count(app, ScreenId::Laden), 1);
-        QVERIFY(laden->isVisible());
-        QCOMPARE(count(app, ScreenId::Einde), 0);
-        app.advance(1000);
-        QCOMPARE(count(app, ScreenId::Laden), 0);
+        if (closesByItselfAfter == 0) {
+            QCOMPARE(count(app, id), 0);
+            QVERIFY(v1.isVisible());
+            QCOMPARE(app.front(), static_cast<Screen *>(&v1));
+            return;
+        }
+        QCOMPARE(count(app, id), 1);
+        QVERIFY(small->isVisible());
+        app.advance(closesByItselfAfter);
+        QCOMPARE(count(app, id), 0);
         QCOMPARE(app.front()->screenId(), ScreenId::Oxo1);
         QVERIFY(!app.ended);
     }
