@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QPixmap>
 
-class QAbstractButton;
-
 #include <functional>
+
+class QAbstractButton;
 
 namespace kruizel {
 
