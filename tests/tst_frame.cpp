@@ -16,23 +16,28 @@ class TestFrame : public QObject {
 private Q_SLOTS:
     void matchResult_data()
     {
+        const QString won = QStringLiteral(
+            "Je hebt gewonnen van de computer ! Kies in het menu voor 'Opnieuw spelen' of 'Stoppen'.");
+        const QString lost = QStringLiteral(
+            "Je werd verslagen door de computer ! Kies in het menu voor 'Opnieuw spelen' of 'Stoppen'.");
+        const QString draw = QStringLiteral(
+            "Het spel eindigde onbeslist ! Kies in het menu voor 'Opnieuw spelen' of 'Stoppen'.");
         QTest::addColumn<int>("won");
         QTest::addColumn<int>("lost");
-        QTest::addColumn<QString>("start");
-        QTest::newRow("10 against 9 is a win, compared as numbers") << 10 << 9 << "Je hebt gewonnen";
-        QTest::newRow("9 against 10") << 9 << 10 << "Je werd verslagen";
-        QTest::newRow("all drawn") << 0 << 0 << "Het spel eindigde onbeslist";
-        QTest::newRow("7 against 7") << 7 << 7 << "Het spel eindigde onbeslist";
-        QTest::newRow("2 against 18") << 2 << 18 << "Je werd verslagen";
+        QTest::addColumn<QString>("text");
+        QTest::newRow("10 against 9 is a win, compared as numbers") << 10 << 9 << won;
+        QTest::newRow("9 against 10") << 9 << 10 << lost;
+        QTest::newRow("all drawn") << 0 << 0 << draw;
+        QTest::newRow("7 against 7") << 7 << 7 << draw;
+        QTest::newRow("2 against 18") << 2 << 18 << lost;
+        QTest::newRow("50 against 0") << 50 << 0 << won;
     }
     void matchResult()
     {
         QFETCH(int, won);
         QFETCH(int, lost);
-        QFETCH(QString, start);
-        const QString text = matchResultText(won, lost);
-        QVERIFY2(text.startsWith(start), qPrintable(text));
-        QVERIFY(text.endsWith(QStringLiteral(" Kies in het menu voor 'Opnieuw spelen' of 'Stoppen'.")));
+        QFETCH(QString, text);
+        QCOMPARE(matchResultText(won, lost), text);
     }
 
     void helpTextJoinsParagraphsWithCrLf()
@@ -43,9 +48,12 @@ private Q_SLOTS:
                                       "3. Met 'Ander spel' kun je een andere versie van 'Kruizel' spelen.\r\n\r\n"
                                       "4. Je kan de achtergrondmuziek in- en uitschakelen.\r\n\r\n"
                                       "5. Met 'Stoppen' beëindig je het spel."));
-        const QString own = helpText({ QStringLiteral("1. x") }, QStringLiteral("4. Eigen."));
-        QVERIFY(own.contains(QStringLiteral("\r\n\r\n4. Eigen.\r\n\r\n5. ")));
-        QVERIFY(!own.contains(QStringLiteral("achtergrondmuziek")));
+        QCOMPARE(helpText({ QStringLiteral("1. x") }, QStringLiteral("4. Eigen.")),
+                 QStringLiteral("1. x\r\n\r\n"
+                                "2. Met 'Opnieuw spelen' begin je dit spel helemaal opnieuw.\r\n\r\n"
+                                "3. Met 'Ander spel' kun je een andere versie van 'Kruizel' spelen.\r\n\r\n"
+                                "4. Eigen.\r\n\r\n"
+                                "5. Met 'Stoppen' beëindig je het spel."));
     }
 
     void counterTextGrowsByOne_data()

@@ -1,16 +1,19 @@
 // The music player rendered by hand, the SoundFont search, and the sound effects' paths.
 #include "media/MediaPlayer.h"
+#include "media/MidiCheck.h"
 #include "media/QtSoundEffects.h"
 #include "media/SoundFont.h"
 #include "media/SoundPath.h"
 #include "support/MediaTestTools.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSoundEffect>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <vector>
 
 using namespace kruizel;
@@ -22,14 +25,13 @@ namespace {
 constexpr float kSilence = 1e-4f;
 constexpr float kAudible = 0.01f;
 
-std::vector<float> render(MediaPlayer &player, double seconds)
+// Small blocks by default, as an audio driver would ask for them.
+std::vector<float> render(MediaPlayer &player, double seconds, int block = 512)
 {
     const int frames = int(seconds * player.sampleRate());
     std::vector<float> left(frames), right(frames);
-    // Small blocks, as an audio driver would ask for them.
-    constexpr int kBlock = 512;
-    for (int done = 0; done < frames; done += kBlock) {
-        const int n = std::min(kBlock, frames - done);
+    for (int done = 0; done < frames; done += block) {
+        const int n = std::min(block, frames - done);
         if (!player.render(left.data() + done, right.data() + done, n))
             return {};
     }
@@ -176,6 +178,27 @@ private Q_SLOTS:
         QCOMPARE(player.playState(), MusicPlayer::kPlaying);
     }
 
+    // The game's audio periods save the processor, not a note: the tune comes out sample for
+    // sample as it does in FluidSynth's own small periods of 64 frames.
+    void largePeriodsSoundTheSame()
+    {
+        needSoundFont();
+        std::vector<float> heard[2];
+        const int blocks[2] = { 64, MediaPlayer::kPeriodFrames };
+        for (int i = 0; i < 2; ++i) {
+            MediaPlayer player(byHand());
+            player.setFileName(piano_);
+            player.play();
+            heard[i] = render(player, 1.5, blocks[i]);
+        }
+        QCOMPARE(heard[0].size(), heard[1].size());
+        QVERIFY(peak(heard[0]) > kAudible);
+        float difference = 0.0f;
+        for (std::size_t k = 0; k < heard[0].size(); ++k)
+            difference = std::max(difference, std::abs(heard[0][k] - heard[1][k]));
+        QVERIFY2(difference < 1e-6f, qPrintable(QString::number(difference)));
+    }
+
     void loopsWithoutEnd()
     {
         needSoundFont();
@@ -210,6 +233,81 @@ private Q_SLOTS:
         QVERIFY(peak(render(player, 0.5)) < kSilence);
         player.stop();
         QCOMPARE(player.playState(), MusicPlayer::kStopped);
+    }
+
+    // A damaged tune plays nothing and the game goes on: no player that tries again and again
+    // on the audio thread (rendering would never return), nothing that blocks its end.
+    void damagedMusicPlaysNothing_data()
+    {
+        const QByteArray good = pianoArpeggio(2);
+        QCOMPARE(good.left(4), QByteArray("MThd"));
+        QCOMPARE(good.mid(14, 4), QByteArray("MTrk"));
+        const QByteArray header = good.left(14);
+        QByteArray absurdLength = good;
+        absurdLength.replace(18, 4, QByteArray("\x7f\xff\xff\xf0", 4));
+        QByteArray junk = header;
+        quint32 x = 2463534242u; // xorshift: the same bytes every run
+        for (int i = 0; i < 400; ++i) {
+            x ^= x << 13;
+            x ^= x >> 17;
+            x ^= x << 5;
+            junk.append(char(x & 0xff));
+        }
+        QByteArray noTrackChunk = header + QByteArray("XXXX\0\0\0\4abcd", 12);
+        QByteArray twoTracksOneThere = good;
+        twoTracksOneThere[11] = 2;
+
+        QTest::addColumn<QByteArray>("contents");
+        QTest::newRow("header only") << header;
+        QTest::newRow("truncated track") << good.left(good.size() / 2);
+        QTest::newRow("absurd track length") << absurdLength;
+        QTest::newRow("random bytes after a valid header") << junk;
+        QTest::newRow("no track chunk") << noTrackChunk;
+        QTest::newRow("second track missing") << twoTracksOneThere;
+        QTest::newRow("empty file") << QByteArray("");
+    }
+
+    void damagedMusicPlaysNothing()
+    {
+        QFETCH(QByteArray, contents);
+        const QString path = dir_.filePath(QStringLiteral("Geluid/kapot.mid"));
+        QVERIFY(writeFile(path, contents));
+        QVERIFY(kruizel::readPlayableMidi(path).isEmpty());
+        QElapsedTimer took;
+        took.start();
+        {
+            MediaPlayer player(byHand());
+            player.setFileName(path);
+            player.play();
+            QCOMPARE(player.playState(), MusicPlayer::kStopped);
+            QVERIFY(peak(render(player, 0.5)) < kSilence);
+            // The good tune after it plays as ever.
+            player.setFileName(piano_);
+            player.play();
+            QCOMPARE(player.playState(), MusicPlayer::kPlaying);
+            if (player.hasSoundFont())
+                QVERIFY(peak(render(player, 0.5)) > kAudible);
+        }
+        QVERIFY2(took.elapsed() < 5000, qPrintable(QStringLiteral("%1 ms").arg(took.elapsed())));
+    }
+
+    // The test tunes themselves pass the check, and so does the game's own.
+    void goodMusicPasses_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("piano") << QString();
+        QTest::newRow("the game's tune") << QStringLiteral("Geluid/daysof49.mid");
+    }
+
+    void goodMusicPasses()
+    {
+        QFETCH(QString, path);
+        const QString file = path.isEmpty() ? piano_ : QDir::current().filePath(path);
+        if (!QFile::exists(file))
+            QSKIP("the game's music is not in Geluid/ of the current folder");
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(kruizel::readPlayableMidi(file), f.readAll());
     }
 
     void newFileReplacesTheOld()

@@ -114,6 +114,40 @@ class TestMediaAudible : public QObject {
     QByteArray module_;
     std::unique_ptr<Recorder> recorder_;
 
+    // The music streams this test program has open on its sink.
+    int musicStreams() const
+    {
+        QString sinkIndex;
+        for (const QByteArray &line : pactl({ QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sinks") })
+                                          .split('\n')) {
+            const QList<QByteArray> fields = line.split('\t');
+            if (fields.size() > 1 && QString::fromUtf8(fields[1]) == sink_)
+                sinkIndex = QString::fromUtf8(fields[0]);
+        }
+        if (sinkIndex.isEmpty())
+            return -1;
+        const QString pid = QString::number(QCoreApplication::applicationPid());
+        int count = 0;
+        bool onSink = false, ours = false, music = false;
+        const auto close = [&] {
+            count += onSink && ours && music ? 1 : 0;
+            onSink = ours = music = false;
+        };
+        for (const QByteArray &raw : pactl({ QStringLiteral("list"), QStringLiteral("sink-inputs") }).split('\n')) {
+            const QString line = QString::fromUtf8(raw).trimmed();
+            if (line.startsWith(QStringLiteral("Sink Input #")))
+                close();
+            else if (line == QStringLiteral("Sink: %1").arg(sinkIndex))
+                onSink = true;
+            else if (line == QStringLiteral("application.process.id = \"%1\"").arg(pid))
+                ours = true;
+            else if (line == QStringLiteral("application.name = \"FluidSynth\""))
+                music = true;
+        }
+        close();
+        return count;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -155,12 +189,15 @@ private Q_SLOTS:
         QVERIFY(real);
         if (!real->hasSoundFont())
             QSKIP("no General MIDI SoundFont installed (Debian: timgm6mb-soundfont)");
-        QCOMPARE(real->audioDriverName(), QStringLiteral("pulseaudio"));
-
         Recorder &recorder = *recorder_;
         player->setFileName(song);
+        // No stream of the sound server until the music first plays.
+        QVERIFY(!real->hasAudioDriver());
+        QCOMPARE(musicStreams(), 0);
         player->play();
         QCOMPARE(player->playState(), MusicPlayer::kPlaying);
+        QCOMPARE(real->audioDriverName(), QStringLiteral("pulseaudio"));
+        QCOMPARE(musicStreams(), 1);
         QTest::qWait(300);
         VERIFY_AUDIBLE(recorder.listen(800), "music after play()");
 
@@ -174,6 +211,13 @@ private Q_SLOTS:
         QTest::qWait(300);
         VERIFY_AUDIBLE(recorder.listen(800), "music after play() again");
 
+        player->closeOutput();
+        QCOMPARE(player->playState(), MusicPlayer::kStopped);
+        QVERIFY(!real->hasAudioDriver());
+        QCOMPARE(musicStreams(), 0);
+        player->play();
+        QTest::qWait(300);
+        VERIFY_AUDIBLE(recorder.listen(800), "music after the output was opened again");
         player.reset();
         QTest::qWait(300);
         VERIFY_SILENT(recorder.listen(800), "music after its player is gone");
@@ -206,6 +250,36 @@ private Q_SLOTS:
         VERIFY_AUDIBLE(longTone, "the first sound");
         VERIFY_SILENT(afterShortTone, "the first sound after a second one");
         VERIFY_SILENT(nothing, "an empty path and a missing file");
+    }
+
+    // Fresh variant 1 screens hold no stream of their own, however the player wanders, and
+    // "Stoppen" gives the last one back.
+    void oneMusicStreamWhileWandering()
+    {
+        if (!QFile::exists(QStringLiteral("Geluid/daysof49.mid")))
+            QSKIP("the game's music is not in Geluid/ of the current folder");
+        RealMedia media(sink_);
+        TestApp app(nullptr, &media);
+        shell::start(app.screens);
+        auto *real = dynamic_cast<MediaPlayer *>(&app.shared<frmOxo1>().MediaPlayer1());
+        QVERIFY(real);
+        if (!real->hasSoundFont())
+            QSKIP("no General MIDI SoundFont installed (Debian: timgm6mb-soundfont)");
+        QCOMPARE(musicStreams(), 1);
+        for (int round = 1; round <= 3; ++round) {
+            app.trigger(*app.front(), QStringLiteral("mnuOpnieuw"));
+            app.advance(1000);
+            QCOMPARE(app.front()->screenId(), ScreenId::Oxo1);
+            app.trigger(*app.front(), QStringLiteral("mnuSpel7"));
+            QCOMPARE(app.front()->screenId(), ScreenId::Oxo7);
+            app.trigger(*app.front(), QStringLiteral("mnuSpel1"));
+            QCOMPARE(app.front(), static_cast<Screen *>(&app.shared<frmOxo1>()));
+            QCOMPARE(musicStreams(), 1);
+        }
+        QVERIFY(app.screens.loaded().size() > 2); // the fresh screens are hidden, not gone
+        app.trigger(*app.front(), QStringLiteral("mnuStoppen"));
+        app.settle();
+        QCOMPARE(musicStreams(), 0);
     }
 
     // The game itself: the music starts with the shared variant 1 screen, and its menu item

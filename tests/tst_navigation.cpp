@@ -15,6 +15,8 @@
 using namespace kruizel;
 using namespace kruizel::test;
 
+Q_DECLARE_METATYPE(kruizel::ScreenId)
+
 namespace {
 QStringList menuLayout(Screen &s)
 {
@@ -31,6 +33,14 @@ int count(const TestApp &app, ScreenId id)
     for (Screen *s : app.screens.loaded())
         n += s->screenId() == id;
     return n;
+}
+// Starts the game and goes to a fresh variant 1 the way the player does: "Opnieuw spelen".
+Screen *freshVariantOne(TestApp &app)
+{
+    shell::start(app.screens);
+    app.trigger(app.shared<frmOxo1>(), QStringLiteral("mnuOpnieuw"));
+    app.advance(1000);
+    return app.front();
 }
 } // namespace
 
@@ -142,6 +152,49 @@ private Q_SLOTS:
         QVERIFY(v1.isVisible());
     }
 
+    // From a fresh variant 1 the shared one is hidden: only the intro's tick brings it back.
+    void introLeadsToTheSharedVariantOne()
+    {
+        TestApp app;
+        Screen *fresh = freshVariantOne(app);
+        QVERIFY(fresh && fresh->screenId() == ScreenId::Oxo1);
+        Screen &shared1 = app.screens.shared(ScreenId::Oxo1);
+        QVERIFY(&shared1 != fresh);
+        app.trigger(*fresh, QStringLiteral("mnuIntro"));
+        QCOMPARE(app.front()->screenId(), ScreenId::Intro);
+        QVERIFY(fresh->isVisible());
+        app.advance(2999);
+        QVERIFY(!shared1.isVisible());
+        app.advance(1);
+        QCOMPARE(count(app, ScreenId::Intro), 0);
+        QVERIFY(shared1.isVisible());
+        QCOMPARE(app.front(), &shared1);
+        QVERIFY(fresh->isVisible()); // behind it, as it was
+    }
+
+    // "Stoppen" on a fresh variant 1 unloads that screen only: the shared one keeps playing
+    // until the end screen ends the program.
+    void stopOnAFreshVariantOneKeepsTheMusic()
+    {
+        TestApp app;
+        Screen *fresh = freshVariantOne(app);
+        QVERIFY(fresh && fresh->screenId() == ScreenId::Oxo1);
+        FakeMusicPlayer *music = app.media.lastPlayer();
+        QVERIFY(music);
+        QCOMPARE(music->playState(), MusicPlayer::kPlaying);
+        const int stops = music->stops;
+        app.trigger(*fresh, QStringLiteral("mnuStoppen"));
+        app.settle();
+        QCOMPARE(app.front()->screenId(), ScreenId::Einde);
+        QCOMPARE(count(app, ScreenId::Oxo1), 1);
+        QVERIFY(app.screens.isSharedLoaded(ScreenId::Oxo1));
+        QCOMPARE(app.media.lastPlayer(), music);
+        QCOMPARE(music->playState(), MusicPlayer::kPlaying);
+        QCOMPARE(music->stops, stops);
+        app.advance(3500);
+        QVERIFY(app.ended);
+    }
+
     void stopEndsTheProgramAfterThreeAndAHalfSeconds()
     {
         TestApp app;
@@ -170,6 +223,75 @@ private Q_SLOTS:
         QVERIFY(!app.screens.isSharedLoaded(ScreenId::Oxo1));
         app.advance(3500);
         QVERIFY(app.ended);
+    }
+
+    // The info screen closes as its button does; the loading and intro screens go their
+    // own way whatever the window system asks.
+    void closeRequestOfTheSmallScreens_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<ScreenId>("id");
+        QTest::addColumn<int>("closesByItselfAfter"); // ms; 0: the request closes it
+        QTest::newRow("info screen, as cmdSluit") << "mnuInfo" << ScreenId::Gebruik << 0;
+        QTest::newRow("intro, ignored") << "mnuIntro" << ScreenId::Intro << 3000;
+        QTest::newRow("loading screen, ignored") << "mnuOpnieuw" << ScreenId::Laden << 1000;
+    }
+    void closeRequestOfTheSmallScreens()
+    {
+        QFETCH(QString, item);
+        QFETCH(ScreenId, id);
+        QFETCH(int, closesByItselfAfter);
+        TestApp app;
+        shell::start(app.screens);
+        auto &v1 = app.shared<frmOxo1>();
+        app.trigger(v1, item);
+        Screen *small = app.front();
+        QVERIFY(small && small->screenId() == id);
+        small->close();
+        app.settle();
+        QCOMPARE(count(app, ScreenId::Einde), 0);
+        if (closesByItselfAfter == 0) {
+            QCOMPARE(count(app, id), 0);
+            QVERIFY(v1.isVisible());
+            QCOMPARE(app.front(), static_cast<Screen *>(&v1));
+            return;
+        }
+        QCOMPARE(count(app, id), 1);
+        QVERIFY(small->isVisible());
+        app.advance(closesByItselfAfter);
+        QCOMPARE(count(app, id), 0);
+        QCOMPARE(app.front()->screenId(), ScreenId::Oxo1);
+        QVERIFY(!app.ended);
+    }
+
+    void windowButtonsOfEachScreen_data()
+    {
+        QTest::addColumn<ScreenId>("id");
+        QTest::addColumn<bool>("titleBar");
+        QTest::addColumn<bool>("minimise");
+        QTest::newRow("variant 1") << ScreenId::Oxo1 << true << true;
+        QTest::newRow("variant 7: no minimise button, no control box") << ScreenId::Oxo7 << true << false;
+        QTest::newRow("loading screen") << ScreenId::Laden << true << true;
+        QTest::newRow("info screen") << ScreenId::Gebruik << true << true;
+        QTest::newRow("end screen") << ScreenId::Einde << true << true;
+        QTest::newRow("intro: no title bar") << ScreenId::Intro << false << false;
+    }
+    void windowButtonsOfEachScreen()
+    {
+        QFETCH(ScreenId, id);
+        QFETCH(bool, titleBar);
+        QFETCH(bool, minimise);
+        TestApp app;
+        Screen &s = app.screens.fresh(id);
+        const Qt::WindowFlags f = s.windowFlags();
+        QCOMPARE(!(f & Qt::FramelessWindowHint) && bool(f & Qt::WindowTitleHint), titleBar);
+        QCOMPARE(bool(f & Qt::WindowMinimizeButtonHint), minimise);
+        QVERIFY(!(f & Qt::WindowCloseButtonHint));
+        QVERIFY(!(f & Qt::WindowMaximizeButtonHint));
+        if (titleBar) {
+            QVERIFY(f & Qt::CustomizeWindowHint); // only the buttons asked for
+            QVERIFY(!(f & Qt::WindowSystemMenuHint) || minimise);
+        }
     }
 
     void loaderOpensOnlyOneToSix_data()

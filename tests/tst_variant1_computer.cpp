@@ -111,6 +111,10 @@ private Q_SLOTS:
         QTest::newRow("5: rule A") << "X../.O./..X" << "X" << 5 << QList<int>{ 1, 3, 5, 7 };
         QTest::newRow("5: wins before it blocks") << "OO./XX./X.." << "X" << 5 << QList<int>{ 2 };
         QTest::newRow("5: computer begins, centre") << ".../.../..." << "O" << 5 << QList<int>{ 4 };
+        // The double-threat rules wait for exactly six empty cells, not fewer (above) nor more.
+        QTest::newRow("5: no rule C with eight empty") << ".X./.../..." << "X" << 5 << QList<int>{ 4 };
+        QTest::newRow("5: no rule C with seven empty") << "OX./.../..." << "X" << 5 << QList<int>{ 4 };
+        QTest::newRow("5: player O, no rule C with eight empty") << ".../.../.O." << "O" << 5 << QList<int>{ 4 };
     }
     void candidatesPerLevel()
     {

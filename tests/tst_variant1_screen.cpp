@@ -36,6 +36,23 @@ struct Fixture {
     frmOxo1 &screen;
 };
 
+// Clicks the first empty cell until the match result is shown.
+void playMatch(TestApp &app, frmOxo1 &screen, int games)
+{
+    click(control(screen, QStringLiteral("cmdStarten")));
+    int clicks = 0;
+    while (app.messages.boxes.size() < static_cast<std::size_t>(games + 1) && clicks < games * 9) {
+        const Board b = screen.bord();
+        for (int i = 0; i < 9; ++i) {
+            if (b.isEmpty(i)) {
+                click(control(screen, QStringLiteral("Vakje%1").arg(i)));
+                break;
+            }
+        }
+        ++clicks;
+    }
+}
+
 QColor fromCode(std::uint32_t bgrCode)
 {
     return bgr(bgrCode);
@@ -203,23 +220,14 @@ private Q_SLOTS:
         SeededRandom seeded(7);
         TestApp app(&seeded);
         auto &screen = app.shared<frmOxo1>();
+        app.screens.show(screen); // shown, so that a click finds what lies on top
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
         if (playerIsO)
             click(screen.findChild<QWidget *>(QStringLiteral("optO")));
         if (fifty)
             click(screen.findChild<QWidget *>(QStringLiteral("optBeurt50")));
-        click(screen.findChild<QWidget *>(QStringLiteral("cmdStarten")));
         const int games = fifty ? 50 : 20;
-        int clicks = 0;
-        while (app.messages.boxes.size() < static_cast<std::size_t>(games) && clicks < games * 9) {
-            const Board b = screen.bord();
-            for (int i = 0; i < 9; ++i) {
-                if (b.isEmpty(i)) {
-                    click(screen.findChild<QWidget *>(QStringLiteral("Vakje%1").arg(i)));
-                    break;
-                }
-            }
-            ++clicks;
-        }
+        playMatch(app, screen, games);
         const QStringList texts = app.messages.texts();
         QCOMPARE(texts.size(), games + 1);
         for (int i = 0; i < games; ++i)
@@ -230,12 +238,96 @@ private Q_SLOTS:
         QCOMPARE(n("lblScore1") + n("lblScore2") + n("lblScore3"), games);
         const int won = playerIsO ? n("lblScore2") : n("lblScore1");
         const int lost = playerIsO ? n("lblScore1") : n("lblScore2");
-        QCOMPARE(texts.last(), matchResultText(won, lost));
-        QVERIFY(screen.findChild<QWidget *>(QStringLiteral("imgOxo2"))->isVisibleTo(&screen));
-        // Covered by the ghost, the board takes no more moves.
+        const QString expected = won > lost
+            ? QStringLiteral("Je hebt gewonnen van de computer ! Kies in het menu voor 'Opnieuw spelen' of 'Stoppen'.")
+            : won < lost
+            ? QStringLiteral("Je werd verslagen door de computer ! Kies in het menu voor 'Opnieuw spelen' of 'Stoppen'.")
+            : QStringLiteral("Het spel eindigde onbeslist ! Kies in het menu voor 'Opnieuw spelen' of 'Stoppen'.");
+        QCOMPARE(texts.last(), expected);
+        QWidget *ghost = screen.findChild<QWidget *>(QStringLiteral("imgOxo2"));
+        QVERIFY(ghost->isVisibleTo(&screen));
+
+        // Covered by the ghost, the board takes no more moves: a click where each cell lies
+        // lands on the picture and changes nothing.
+        const Board board = screen.bord();
         const std::size_t boxes = app.messages.boxes.size();
-        click(screen.findChild<QWidget *>(QStringLiteral("imgOxo2")));
+        const int beeps = app.beeper.count;
+        QWidget &canvas = screen.canvas();
+        for (int i = 0; i < 9; ++i) {
+            QWidget *cell = control(screen, QStringLiteral("Vakje%1").arg(i));
+            const QPoint where = cell->mapTo(&canvas, cell->rect().center());
+            QWidget *hit = canvas.childAt(where);
+            QVERIFY2(hit == ghost, qPrintable(hit ? hit->objectName() : QStringLiteral("nothing")));
+            QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(&canvas, where));
+        }
+        app.advance(500);
+        QCOMPARE(screen.bord(), board);
         QCOMPARE(app.messages.boxes.size(), boxes);
+        QCOMPARE(app.beeper.count, beeps);
+    }
+
+    // At the end of the match the ghost covers the board, never the score beside it.
+    void scoreReadableBesideTheGhost_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("800 x 600") << QSize(800, 600);
+        QTest::newRow("1920 x 1080") << QSize(1920, 1080);
+    }
+    void scoreReadableBesideTheGhost()
+    {
+        QFETCH(QSize, window);
+        SeededRandom seeded(3);
+        TestApp app(&seeded);
+        auto &screen = app.shared<frmOxo1>();
+        screen.setGeometry(QRect(QPoint(0, 0), window));
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        playMatch(app, screen, 20);
+        QCOMPARE(app.messages.boxes.size(), std::size_t(21));
+
+        QWidget &canvas = screen.canvas();
+        const auto rectOf = [&](const QString &name) {
+            QWidget *w = control(screen, name);
+            return QRect(w->mapTo(&canvas, QPoint(0, 0)), w->size());
+        };
+        QWidget *ghost = control(screen, QStringLiteral("imgOxo2"));
+        QVERIFY(ghost->isVisible());
+        const QRect ghostRect = rectOf(QStringLiteral("imgOxo2"));
+        const QRect pictureRect = rectOf(QStringLiteral("imgOxo"));
+        QVERIFY(ghostRect.height() > canvas.height() / 2);
+        for (const char *name : { "lblGewonnen", "lblScore1", "lblVerloren", "lblScore2", "lblGelijkspel", "lblScore3" }) {
+            auto *label = control<QLabel>(screen, QString::fromLatin1(name));
+            QVERIFY2(label->isVisible(), name);
+            const QRect r = rectOf(QString::fromLatin1(name));
+            QVERIFY2(!r.intersects(ghostRect), qPrintable(QStringLiteral("%1 under the ghost").arg(QString::fromLatin1(name))));
+            QVERIFY2(!r.intersects(pictureRect), qPrintable(QStringLiteral("%1 under the picture").arg(QString::fromLatin1(name))));
+            QVERIFY2(canvas.rect().contains(r), qPrintable(QStringLiteral("%1 off the screen").arg(QString::fromLatin1(name))));
+            // The text fits its label on one line.
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= r.width(), name);
+            QVERIFY2(label->fontMetrics().height() <= r.height(), name);
+        }
+        // The rows stand one under the other, each caption beside its counter.
+        QCOMPARE(rectOf(QStringLiteral("lblGewonnen")).top(), rectOf(QStringLiteral("lblScore1")).top());
+        QVERIFY(rectOf(QStringLiteral("lblGewonnen")).bottom() < rectOf(QStringLiteral("lblVerloren")).top());
+        QVERIFY(rectOf(QStringLiteral("lblVerloren")).bottom() < rectOf(QStringLiteral("lblGelijkspel")).top());
+    }
+
+    void startenHidesTheSettingsAndShowsTheScore()
+    {
+        Fixture f;
+        f.start();
+        for (const char *name : { "lblInstellen", "lblKeuze", "fraXO", "optX", "optO", "lblBegint", "fraBegin",
+                                  "optSpelerBegint", "optComputerBegint", "scrNiveau", "lblNiveau1", "lblNiveau2",
+                                  "lblBeurt", "fraBeurt", "optBeurt20", "optBeurt50", "cmdStarten" })
+            QVERIFY2(!f.w(QString::fromLatin1(name))->isVisibleTo(&f.screen), name);
+        const QStringList shown{ "gewonnen :", "0", "verloren :", "0", "gelijk spel :", "0" };
+        QStringList seen;
+        for (const char *name : { "lblGewonnen", "lblScore1", "lblVerloren", "lblScore2", "lblGelijkspel", "lblScore3" }) {
+            QVERIFY2(f.w(QString::fromLatin1(name))->isVisibleTo(&f.screen), name);
+            seen << f.text(QString::fromLatin1(name));
+        }
+        QCOMPARE(seen, shown);
+        QCOMPARE(f.screen.canvas().designRect(f.w(QStringLiteral("imgOxo"))).height(), 7155);
     }
 
     void helpBoxOfVariantOne()
@@ -245,9 +337,22 @@ private Q_SLOTS:
         QCOMPARE(f.app.messages.boxes.size(), std::size_t(1));
         const ShownBox &box = f.app.messages.boxes.front();
         QCOMPARE(box.title, QStringLiteral("Hulp bij dit spel."));
-        QVERIFY(box.text.startsWith(QStringLiteral("1. De bedoeling van het spel is als eerste 3 dezelfde tekens (X of O) op een rij te hebben.\r\n     -> dit mag zowel")));
-        QVERIFY(box.text.contains(QStringLiteral("vooraleer het spel beslist is !\r\n\r\n2. Met 'Opnieuw spelen'")));
-        QVERIFY(box.text.endsWith(QStringLiteral("5. Met 'Stoppen' beëindig je het spel.")));
+        QCOMPARE(box.text,
+                 QStringLiteral("1. De bedoeling van het spel is als eerste 3 dezelfde tekens (X of O) op een rij te hebben.\r\n"
+                                "     -> dit mag zowel verticaal, horizontaal als diagonaal\r\n"
+                                "     -> je begint met het spel in te stellen :\r\n"
+                                "     -> kies je voor X of voor O ? Soms begint de computer onverwacht zelf !\r\n"
+                                "     -> wil jij beginnen (een voordeel !) of begint de computer ?\r\n"
+                                "     -> je kunt de moeilijkheidsgraad kiezen (hoe hoger, hoe slimmer de computer !\r\n"
+                                "     -> kies het aantal spelbeurten ( 20 of 50) dat je wil spelen vooraleer het spel beslist is !\r\n"
+                                "\r\n"
+                                "2. Met 'Opnieuw spelen' begin je dit spel helemaal opnieuw.\r\n"
+                                "\r\n"
+                                "3. Met 'Ander spel' kun je een andere versie van 'Kruizel' spelen.\r\n"
+                                "\r\n"
+                                "4. Je kan de achtergrondmuziek in- en uitschakelen.\r\n"
+                                "\r\n"
+                                "5. Met 'Stoppen' beëindig je het spel."));
         QCOMPARE(f.app.menuItem(f.screen, QStringLiteral("mnuHelp"))->text(), QStringLiteral("Uitleg bij het spel"));
     }
 };

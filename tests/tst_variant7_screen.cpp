@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
@@ -98,6 +99,39 @@ bool isGameResult(const QString &text)
 class TestVariant7Screen : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // Children double-click: the second half of a double-click on a cell is no second click,
+    // which would answer "Dit vakje werd reeds gebruikt !".
+    void doubleClickOnACellIsOneMove_data()
+    {
+        QTest::addColumn<QList<int>>("events"); // event types, 80 ms apart
+        const int p = QEvent::MouseButtonPress, r = QEvent::MouseButtonRelease, d = QEvent::MouseButtonDblClick;
+        QTest::newRow("press, release, double-click, release") << QList<int>{ p, r, d, r };
+        QTest::newRow("two presses within the double-click time") << QList<int>{ p, r, p, r };
+    }
+    void doubleClickOnACellIsOneMove()
+    {
+        QFETCH(QList<int>, events);
+        Fixture f;
+        f.start(false);
+        QPushButton *cell = f.cell(0);
+        const QPoint at = cell->rect().center();
+        quint64 ms = 100000;
+        for (int type : events) {
+            const auto t = static_cast<QEvent::Type>(type);
+            QMouseEvent e(t, at, cell->mapToGlobal(at), Qt::LeftButton,
+                          t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, {});
+            e.setTimestamp(ms += 80);
+            QCoreApplication::sendEvent(cell, &e);
+        }
+        QVERIFY(f.app.messages.boxes.empty());
+        const std::string b = f.screen.bord().toString();
+        QCOMPARE(b[0], 'X');
+        QCOMPARE(std::count(b.begin(), b.end(), 'X'), 1);
+        QCOMPARE(std::count(b.begin(), b.end(), 'O'), 1); // the computer's one reply
+        QCOMPARE(f.zet(0), QStringLiteral("1")); // the record holds two moves, the first on cell 1
+        QCOMPARE(f.zet(2), QString());
+    }
+
     void loadsWithItsSettingsPanel()
     {
         Fixture f;

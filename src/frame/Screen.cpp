@@ -16,13 +16,25 @@ Screen::Screen(Context &ctx, ScreenId id, const QString &caption, QColor backgro
     QPalette pal = palette();
     pal.setColor(QPalette::Window, background);
     setPalette(pal);
-    if (kind == WindowKind::Maximised) {
-        // Title and minimise box only: no close box, no maximise box.
-        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                       | Qt::WindowMinimizeButtonHint);
-    } else {
+    if (kind == WindowKind::Maximised)
+        setWindowButtons(buttons_);
+    else
         setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    }
+}
+
+void Screen::setWindowButtons(WindowButtons buttons)
+{
+    buttons_ = buttons;
+    if (kind_ != WindowKind::Maximised)
+        return;
+    // Never a close box nor a maximise box; a minimise box where the screen has one.
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (buttons == WindowButtons::Minimise)
+        flags |= Qt::WindowMinimizeButtonHint;
+    const bool shown = isVisible();
+    setWindowFlags(flags);
+    if (shown)
+        showScreen();
 }
 
 Screen::~Screen() = default;
@@ -109,6 +121,11 @@ void Screen::closeEvent(QCloseEvent *e)
 {
     // A close request never just hides a screen: that would leave an invisible process.
     e->ignore();
+    closeRequested();
+}
+
+void Screen::closeRequested()
+{
     if (onCloseRequest_)
         onCloseRequest_();
 }

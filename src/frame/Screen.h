@@ -28,10 +28,17 @@ public:
            WindowKind kind = WindowKind::Maximised);
     ~Screen() override;
 
+    // The buttons in the title bar of a maximised screen: a minimise button unless the screen
+    // asks for none (no control box at all).
+    enum class WindowButtons { Minimise, None };
+
     ScreenId screenId() const { return id_; }
     Context &context() const { return ctx_; }
     DesignCanvas &canvas() const { return *canvas_; }
     WindowKind windowKind() const { return kind_; }
+    WindowButtons windowButtons() const { return buttons_; }
+    // For a screen's constructor; a small centred screen has no title bar, hence no buttons.
+    void setWindowButtons(WindowButtons buttons);
 
     // The load handler, run by the registry once the controls exist.
     virtual void Form_Load() {}
@@ -60,12 +67,16 @@ protected:
     static void stackFrontToBack(std::initializer_list<QWidget *> widgets);
 
     void closeEvent(QCloseEvent *e) override;
+    // A close request from the window system; runs the close request handler unless a
+    // screen answers it in its own way.
+    virtual void closeRequested();
 
     Context &ctx_;
 
 private:
     ScreenId id_;
     WindowKind kind_;
+    WindowButtons buttons_ = WindowButtons::Minimise;
     DesignCanvas *canvas_;
     std::vector<std::unique_ptr<Timer>> timers_;
     std::function<void()> onCloseRequest_;

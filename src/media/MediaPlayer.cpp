@@ -1,5 +1,6 @@
 #include "media/MediaPlayer.h"
 
+#include "media/MidiCheck.h"
 #include "media/SoundLog.h"
 #include "media/SoundFont.h"
 #include "media/SoundPath.h"
@@ -85,7 +86,8 @@ MediaPlayer::MediaPlayer(const Options &options) : options_(options)
                  "fluid-soundfont-gm); the music stays silent");
 
     makePlayer();
-    startDriver();
+    // The audio output opens on the first play(): a screen whose player never plays holds
+    // no stream of the sound server.
 }
 
 MediaPlayer::~MediaPlayer()
@@ -114,6 +116,8 @@ void MediaPlayer::startDriver()
     // Without a SoundFont there is nothing to hear; the player still keeps its states.
     if (!options_.audioDriver || !synth_ || soundFontId_ < 0)
         return;
+    fluid_settings_setint(settings_, "audio.period-size", kPeriodFrames);
+    fluid_settings_setint(settings_, "audio.periods", kPeriods);
     if (!options_.pulseSink.isEmpty())
         fluid_settings_setstr(settings_, "audio.pulseaudio.device",
                               options_.pulseSink.toUtf8().constData());
@@ -151,32 +155,42 @@ void MediaPlayer::setFileName(const QString &path)
     fileName_ = path;
     if (!player_)
         return;
+    // A file FluidSynth cannot load would keep a looping player retrying on the audio
+    // thread, so it is checked first; the player then loops over these very bytes, never
+    // over a file that may change on disk.
+    const QString local = localSoundPath(path);
+    QString why;
+    const QByteArray midi = local.isEmpty() ? QByteArray() : readPlayableMidi(local, &why);
+    if (!local.isEmpty() && midi.isEmpty())
+        std::fprintf(stderr, "kruizel: music file %s %s; no music\n", QFile::encodeName(local).constData(),
+                     qPrintable(why));
+
+    if (hasFile_ && !midi.isEmpty() && midi == midi_) {
+        // The same tune again starts from its beginning; the audio thread plays on.
+        fluid_player_seek(player_, 0);
+        return;
+    }
     if (hasFile_) {
         // FluidSynth cannot empty a playlist; a new player takes the new file. The driver's
-        // thread runs the old one, so it stops while the player is swapped.
+        // thread runs the old one, so it stops (within one period) while the player is swapped.
         const bool hadDriver = driver_ != nullptr;
         stopDriver();
         silence();
         delete_fluid_player(player_);
         player_ = nullptr;
         hasFile_ = false;
+        midi_.clear();
         makePlayer();
         if (hadDriver)
             startDriver();
         if (!player_)
             return;
     }
-    const QString local = localSoundPath(path);
-    if (local.isEmpty())
+    if (midi.isEmpty())
         return;
-    // fluid_player_add takes any name; a file that is not there would fail later, unseen.
-    const QByteArray encoded = QFile::encodeName(local);
-    if (!QFile::exists(local) || !fluid_is_midifile(encoded.constData())) {
-        std::fprintf(stderr, "kruizel: music file %s %s; no music\n", encoded.constData(),
-                     QFile::exists(local) ? "is not a MIDI file" : "not found");
-        return;
-    }
-    hasFile_ = fluid_player_add(player_, encoded.constData()) == FLUID_OK;
+    hasFile_ = fluid_player_add_mem(player_, midi.constData(), static_cast<size_t>(midi.size())) == FLUID_OK;
+    if (hasFile_)
+        midi_ = midi;
 }
 
 QString MediaPlayer::fileName() const
@@ -188,6 +202,8 @@ void MediaPlayer::play()
 {
     if (!player_ || !hasFile_)
         return;
+    if (!driver_)
+        startDriver();
     fluid_synth_reverb_on(synth_, -1, 1);
     fluid_synth_chorus_on(synth_, -1, 1);
     fluid_player_play(player_);
@@ -199,6 +215,12 @@ void MediaPlayer::stop()
         return;
     fluid_player_stop(player_);
     silence();
+}
+
+void MediaPlayer::closeOutput()
+{
+    stop();
+    stopDriver();
 }
 
 void MediaPlayer::silence()

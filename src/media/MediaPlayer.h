@@ -3,6 +3,7 @@
 
 #include "media/MusicPlayer.h"
 
+#include <QByteArray>
 #include <QString>
 
 // FluidSynth's handle types, as its headers declare them.
@@ -19,6 +20,10 @@ class MediaPlayer : public MusicPlayer {
 public:
     // Loud enough to be heard, low enough to sit under the sound effects without clipping.
     static constexpr double kGain = 0.18;
+    // Background music needs no low latency: large periods wake the audio thread seldom,
+    // which keeps the game at rest nearly idle, and still halt the music within a blink.
+    static constexpr int kPeriodFrames = 3072;
+    static constexpr int kPeriods = 2;
 
     struct Options {
         // False: no audio driver; the owner renders the sound with render().
@@ -40,11 +45,12 @@ public:
     // player stopped (0), and one line on stderr says why.
     void setFileName(const QString &path) override;
     QString fileName() const override;
-    // Plays from where stop() halted it, looping the file.
+    // Plays from where stop() halted it, looping the file; opens the audio output first.
     void play() override;
     // Halts at once, notes and all.
     void stop() override;
     int playState() const override;
+    void closeOutput() override;
 
     bool hasSoundFont() const { return soundFontId_ >= 0; }
     bool hasAudioDriver() const { return driver_ != nullptr; }
@@ -65,6 +71,7 @@ private:
     Options options_;
     QString fileName_;
     bool hasFile_ = false;
+    QByteArray midi_; // the tune the player loops over
     int soundFontId_ = -1;
     QString driverName_;
     fluid_settings_t *settings_ = nullptr;

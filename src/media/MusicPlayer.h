@@ -20,6 +20,9 @@ public:
     virtual void stop() = 0;
     // 0 stopped, 2 playing; anything else (opening a file) is neither.
     virtual int playState() const = 0;
+    // Halts and gives the audio output back; the next play() opens it again. For a screen
+    // being unloaded, so that hidden or closed screens hold no stream of the sound server.
+    virtual void closeOutput() { stop(); }
 };
 
 // Short WAV sounds, played without waiting; a new sound replaces one still playing.

@@ -1,5 +1,6 @@
 #include "platform/Controls.h"
 
+#include <QAbstractButton>
 #include <QMouseEvent>
 #include <QGuiApplication>
 #include <QPainter>
@@ -108,6 +109,44 @@ QPixmap designPicture(const QString &name, QSize size)
     QPainter p(&pm);
     svg.render(&p);
     return pm;
+}
+
+namespace {
+// Lets a button see only the presses that may become clicks, and their releases.
+class ButtonClickFilter : public QObject {
+public:
+    explicit ButtonClickFilter(QAbstractButton *button) : QObject(button), button_(button) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        if (watched != button_)
+            return false;
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            clicks_.press(static_cast<QMouseEvent *>(e));
+            // A double-click event would press the button a second time.
+            return e->type() == QEvent::MouseButtonDblClick || !clicks_.pressed();
+        case QEvent::MouseButtonRelease: {
+            const bool passed = clicks_.pressed();
+            clicks_.release(static_cast<QMouseEvent *>(e), button_->rect());
+            return !passed;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    QAbstractButton *button_;
+    ClickFilter clicks_;
+};
+} // namespace
+
+void countDoubleClickOnce(QAbstractButton *button)
+{
+    button->installEventFilter(new ButtonClickFilter(button));
 }
 
 } // namespace kruizel

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class QAbstractButton;
+
 namespace kruizel {
 
 // Turns presses and releases into clicks: a press and release on the control is one click;
@@ -16,6 +18,8 @@ public:
     void press(QMouseEvent *e);
     // True when this release completes a click inside area.
     bool release(QMouseEvent *e, QRect area);
+    // True between a press that may become a click and its release.
+    bool pressed() const { return pressed_; }
 
 private:
     bool pressed_ = false;
@@ -69,5 +73,8 @@ private:
 // A picture compiled into the program (":/design/<name>"), drawn at size pixels on a
 // transparent ground; an unknown name gives an empty picture.
 QPixmap designPicture(const QString &name, QSize size);
+
+// Makes a button, such as a cell of a board, take a double-click as one click.
+void countDoubleClickOnce(QAbstractButton *button);
 
 } // namespace kruizel

@@ -18,6 +18,10 @@ public:
     frmLaden(Context &ctx, const ShellHooks &hooks);
     void Timer1_Timer();
 
+protected:
+    // It opens the variant by itself a moment later; a close request changes nothing.
+    void closeRequested() override {}
+
 private:
     ShellHooks hooks_;
     QLineEdit *txtForm;
@@ -32,6 +36,10 @@ public:
     explicit frmIntro(Context &ctx);
     void Timer1_Timer();
 
+protected:
+    // It closes by itself after three seconds; a close request changes nothing.
+    void closeRequested() override {}
+
 private:
     Timer *Timer1;
 };
@@ -42,6 +50,10 @@ public:
     static constexpr ScreenId kId = ScreenId::Gebruik;
     explicit frmGebruik(Context &ctx);
     void cmdSluit_Click();
+
+protected:
+    // Closing it goes back to the game, as its button does.
+    void closeRequested() override { cmdSluit_Click(); }
 
 private:
     QPlainTextEdit *Text2;

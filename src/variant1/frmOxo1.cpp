@@ -22,6 +22,7 @@ constexpr std::array<std::uint32_t, 9> kStartKleuren{
 constexpr int kPictureTop = 480;
 constexpr int kPictureHeightAtLoad = 4275;
 constexpr int kPictureHeightPlaying = 7155;
+constexpr int kScoreTop = 5880;
 // Of the hundred colours of a refused click, this many are shown, one a frame.
 constexpr std::size_t kFlikkerBeelden = 6;
 
@@ -110,7 +111,9 @@ frmOxo1::frmOxo1(Context &ctx)
     c.place(imgOxo2, QRect(240, 120, 4875, 5655));
     imgOxo2->hide();
 
-    placeFrameControls({ 360, 5040 }, { 360, 6720 }, { 5760, 7320 }, { 480, 5400 });
+    // The score rows start under the end-of-match picture (it reaches y = 5775), so that the
+    // result can be read beside it.
+    placeFrameControls({ 360, 5040 }, { 360, 6720 }, { 5760, 7320 }, { 480, kScoreTop });
     canvas().place(cmdStarten, QRect(5760, 7320, 2400, 600));
 
     stackFrontToBack({ fraBeurt, cmdStarten, fraBegin, fraXO, scrNiveau, lblBeurt, imgOxo2, imgOxo, lblScore3,
@@ -154,7 +157,7 @@ void frmOxo1::Form_Load()
 void frmOxo1::stopEverything()
 {
     VariantScreen::stopEverything();
-    MediaPlayer1_->stop();
+    MediaPlayer1_->closeOutput();
 }
 
 QStringList frmOxo1::helpParagraph1() const

@@ -41,6 +41,8 @@ QString knopStijl(QColor kleur)
 frmOxo7::frmOxo7(Context &ctx)
     : VariantScreen(ctx, kId, 7, QStringLiteral("VLINKE TAZEN - KRUIZEL 7 - ONOVERWINNELIJK"))
 {
+    // No minimise button and no control box: the menu is the only way off this screen.
+    setWindowButtons(WindowButtons::None);
     DesignCanvas &c = canvas();
 
     for (int i = 0; i < 9; ++i) {
@@ -48,6 +50,7 @@ frmOxo7::frmOxo7(Context &ctx)
                                 QRect(600 + 1800 * (i % 3), 600 + 1680 * (i / 3), 1545, 1425), bgr(kleur::Lichtgroen), 48);
         v->setEnabled(false);
         QObject::connect(v, &QPushButton::clicked, this, [this, i] { cmdVakje_Click(i); });
+        countDoubleClickOnce(v);
         cmdVakje[static_cast<std::size_t>(i)] = v;
     }
 
