@@ -3,6 +3,8 @@
 #include "frame/VariantScreen.h"
 #include "shell/SmallScreens.h"
 #include "variant1/frmOxo1.h"
+#include "variant2/frmOxo2.h"
+#include "variant4/frmOxo4.h"
 #include "variant7/frmOxo7.h"
 
 namespace kruizel::shell {
@@ -14,6 +16,8 @@ Screen *construct(ScreenId id, Context &ctx)
     switch (id) {
     case ScreenId::Oxo1: return new frmOxo1(ctx);
     case ScreenId::Oxo7: return new frmOxo7(ctx);
+    case ScreenId::Oxo2: return new frmOxo2(ctx);
+    case ScreenId::Oxo4: return new frmOxo4(ctx);
     case ScreenId::Laden: return new frmLaden(ctx, hooks());
     case ScreenId::Intro: return new frmIntro(ctx);
     case ScreenId::Gebruik: return new frmGebruik(ctx);
@@ -27,6 +31,8 @@ bool built(ScreenId id)
     switch (id) {
     case ScreenId::Oxo1:
     case ScreenId::Oxo7:
+    case ScreenId::Oxo2:
+    case ScreenId::Oxo4:
     case ScreenId::Laden:
     case ScreenId::Intro:
     case ScreenId::Gebruik:
