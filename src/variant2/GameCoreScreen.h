@@ -46,6 +46,8 @@ public:
     const Board &bord() const { return board_; }
     bool isSpelGedaan() const { return spelGedaan_; }
     bool isXAanZet() const { return xAanZet_; }
+    // The picture a cell takes over for a mark.
+    const QSvgRenderer *markPicture(Mark m) const { return m == Mark::X ? &picX_ : &picO_; }
 
 protected:
     // Starts the next game, or ends the match when every game has been played.

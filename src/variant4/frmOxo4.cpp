@@ -76,6 +76,21 @@ void frmOxo4::Form_Load()
     GameCoreScreen::Form_Load();
 }
 
+bool frmOxo4::isSliding() const
+{
+    return Timer3->isEnabled();
+}
+
+bool frmOxo4::isGrowing() const
+{
+    return Timer1->isEnabled();
+}
+
+bool frmOxo4::isFlashing() const
+{
+    return Timer2->isEnabled();
+}
+
 void frmOxo4::beginPosities()
 {
     // The end that no phase moves stays where it is: 600, 5760, 5760 and 600.

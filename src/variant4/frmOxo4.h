@@ -25,6 +25,9 @@ public:
 
     int tellerEffect() const { return TellerEffect; }
     int tellerEffect2() const { return TellerEffect2; }
+    bool isSliding() const;
+    bool isGrowing() const;
+    bool isFlashing() const;
 
 protected:
     void voorNieuwSpel() override;
