@@ -17,17 +17,6 @@ using namespace kruizel::test;
 
 namespace {
 
-// Each draw lands on the next cell in turn: 1, 2, ... 9, 1, ...; the computer's random
-// move is then the first empty cell from there on.
-class TurnRandom : public Random {
-public:
-    double next() override { return (static_cast<double>(k_++ % 9) + 0.5) / 9.0; }
-    void randomize() override {}
-
-private:
-    int k_ = 0;
-};
-
 struct Fixture {
     explicit Fixture(int variant)
         : app(&random)
@@ -54,7 +43,7 @@ struct Fixture {
         return out;
     }
 
-    TurnRandom random;
+    CyclingRandom random; // the computer's random move: the first empty cell from the next one on
     TestApp app;
     GameCoreScreen &screen;
 };
