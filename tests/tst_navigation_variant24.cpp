@@ -14,14 +14,6 @@ using namespace kruizel;
 using namespace kruizel::test;
 
 namespace {
-int count(const TestApp &app, ScreenId id)
-{
-    int n = 0;
-    for (Screen *s : app.screens.loaded())
-        n += s->screenId() == id;
-    return n;
-}
-
 Screen &openFrom(TestApp &app, Screen &from, const QString &item, ScreenId expected)
 {
     QAction *a = app.menuItem(from, item);
@@ -64,10 +56,10 @@ private Q_SLOTS:
         Screen &opened = openFrom(app, *start, item, variantScreenId(to));
         QVERIFY(opened.isVisible());
         // Every other screen than the shared variant 1 is gone; variant 1 is only hidden.
-        QCOMPARE(count(app, variantScreenId(to)), 1);
+        QCOMPARE(app.loadedCount(variantScreenId(to)), 1);
         if (from != 1)
-            QCOMPARE(count(app, variantScreenId(from)), 0);
-        QCOMPARE(count(app, ScreenId::Oxo1), 1);
+            QCOMPARE(app.loadedCount(variantScreenId(from)), 0);
+        QCOMPARE(app.loadedCount(ScreenId::Oxo1), 1);
         QVERIFY(!app.menuItem(opened, to == 2 ? QStringLiteral("mnuSpel2") : QStringLiteral("mnuSpel4"))->isEnabled());
         QCOMPARE(app.menuItem(opened, QStringLiteral("mnuHelp"))->text(), QStringLiteral("Hulp bij het spel"));
     }
@@ -95,11 +87,11 @@ private Q_SLOTS:
         const ScreenId id = variantScreenId(variant);
         Screen &v = openFrom(app, app.shared<frmOxo1>(), QStringLiteral("mnuSpel%1").arg(variant), id);
         app.trigger(v, QStringLiteral("mnuOpnieuw"));
-        QCOMPARE(count(app, id), 0);
-        QCOMPARE(count(app, ScreenId::Laden), 1);
+        QCOMPARE(app.loadedCount(id), 0);
+        QCOMPARE(app.loadedCount(ScreenId::Laden), 1);
         app.advance(1000);
-        QCOMPARE(count(app, ScreenId::Laden), 0);
-        QCOMPARE(count(app, id), 1);
+        QCOMPARE(app.loadedCount(ScreenId::Laden), 0);
+        QCOMPARE(app.loadedCount(id), 1);
         Screen *again = app.front();
         QVERIFY(again && again->screenId() == id);
         QVERIFY(again->findChild<QWidget *>(QStringLiteral("cmdStarten"))->isVisible());
@@ -117,7 +109,7 @@ private Q_SLOTS:
         app.trigger(v, QStringLiteral("mnuStoppen"));
         QVERIFY(!app.screens.isSharedLoaded(ScreenId::Oxo1));
         QCOMPARE(app.media.lastPlayer(), nullptr);
-        QCOMPARE(count(app, variantScreenId(variant)), 0);
+        QCOMPARE(app.loadedCount(variantScreenId(variant)), 0);
         app.advance(3500);
         QVERIFY(app.ended);
     }

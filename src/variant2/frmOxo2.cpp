@@ -41,17 +41,11 @@ frmOxo2::frmOxo2(Context &ctx)
     c.place(imgXO, QRect(6240, 480, 5295, 5415));
 
     // The settings panel under the board, the time setting under the picture.
-    placeFrameControls({ 480, 6120 }, { 480, 6840 }, { 8400, 6960 }, { 480, 6120 });
+    placeFrameControls({ 480, 6120 }, { 480, 6840 }, { 8400, 6960 }, { 480, 6360 });
     c.place(lblInstellen, QRect(480, 6120, 5600, 330));
     lblNiveau2 = label(QStringLiteral("lblNiveau2"), QStringLiteral("De tijd om te spelen"), QRect(6240, 6120, 5295, 330),
                        11, bgr(kleur::Blauwgroen), false, true);
-    scrNiveau = new QScrollBar(Qt::Horizontal, &c);
-    scrNiveau->setObjectName(QStringLiteral("scrNiveau"));
-    scrNiveau->setRange(2, 10);
-    scrNiveau->setSingleStep(1);
-    scrNiveau->setPageStep(1);
-    scrNiveau->setValue(6);
-    c.place(scrNiveau, QRect(6240, 6500, 3960, 330));
+    scrNiveau = scrollBar(QStringLiteral("scrNiveau"), 2, 10, 6, QRect(6240, 6500, 3960, 330));
     txtTijd = new QLineEdit(QStringLiteral("6"), &c);
     txtTijd->setObjectName(QStringLiteral("txtTijd"));
     txtTijd->setAlignment(Qt::AlignCenter);

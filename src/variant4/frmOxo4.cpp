@@ -54,7 +54,7 @@ frmOxo4::frmOxo4(Context &ctx)
     c.place(imgXO2, QRect(6360, 480, 5205, 7260));
     imgXO2->hide();
 
-    placeFrameControls({ 480, 6120 }, { 480, 6840 }, { 5880, 6960 }, { 480, 6120 });
+    placeFrameControls({ 480, 6120 }, { 480, 6840 }, { 5880, 6960 }, { 480, 6360 });
     c.place(lblInstellen, QRect(480, 6120, 5300, 330));
 
     // The lines fly in over the picture beside the board, beneath the cells.

@@ -59,6 +59,14 @@ void TestApp::advance(std::int64_t ms)
     settle();
 }
 
+int TestApp::loadedCount(ScreenId id) const
+{
+    int n = 0;
+    for (Screen *s : screens.loaded())
+        n += s->screenId() == id;
+    return n;
+}
+
 Screen *TestApp::front() const
 {
     Screen *last = nullptr;

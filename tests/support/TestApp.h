@@ -32,6 +32,8 @@ struct TestApp {
     template <class T> T &shared() { return screens.shared<T>(); }
     // The shown screen made last (the one the player sees).
     Screen *front() const;
+    // How many instances of a screen are loaded, shared and fresh.
+    int loadedCount(ScreenId id) const;
     // Triggers a menu item of a screen by its name, as a click on it would.
     void trigger(Screen &s, const QString &itemName);
     QAction *menuItem(Screen &s, const QString &itemName);
