@@ -90,6 +90,19 @@ private Q_SLOTS:
         QVERIFY(!f.screen.isFlashing());
     }
 
+    void helpIsThatOfVariantTwoWordForWord()
+    {
+        Fixture f;
+        f.app.trigger(f.screen, QStringLiteral("mnuHelp"));
+        QCOMPARE(f.app.messages.boxes.size(), std::size_t(1));
+        const QStringList lines = f.app.messages.boxes[0].text.split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.size(), 15);
+        QCOMPARE(lines[3], QStringLiteral("     -> met de schuifbalk kies je de speelduur per beurt (1 = 10 seconden)"));
+        QCOMPARE(lines[5], QStringLiteral("     -> indien de tijd verstreken is, is de beurt voorbij en heeft er iemand ( ? ) gewonnen !"));
+        QCOMPARE(lines[6], QStringLiteral("     -> soms begint de computer onverwacht zelf !"));
+        QCOMPARE(lines[14], QStringLiteral("5. Met 'Stoppen' beëindig je het spel."));
+    }
+
     void linesSlideInThenGrow()
     {
         Fixture f;
