@@ -90,6 +90,26 @@ private Q_SLOTS:
         QCOMPARE(shot.pixelColor(500, 200), QColor(Qt::white));
         QCOMPARE(shot.pixelColor(400, 200), QColor(Qt::black));
     }
+
+    void lineOfNoLengthIsADotAsWideAsItsPen()
+    {
+        DesignCanvas canvas(Qt::white);
+        canvas.resize(800, 560);
+        LineControl dot(canvas, QColor(255, 0, 0), 10);
+        dot.setPoints({ 3000, 3000 }, { 3000, 3000 }); // pixel 200,200; 10 pixels wide
+        LineControl line(canvas, QColor(0, 0, 255), 10);
+        line.setPoints({ 6000, 3000 }, { 7500, 3000 }); // pixels 400..500 at y 200
+        canvas.show();
+        const QImage shot = canvas.grab().toImage();
+        QCOMPARE(shot.pixelColor(200, 200), QColor(255, 0, 0));
+        QCOMPARE(shot.pixelColor(203, 200), QColor(255, 0, 0));
+        QCOMPARE(shot.pixelColor(200, 197), QColor(255, 0, 0));
+        QCOMPARE(shot.pixelColor(207, 200), QColor(Qt::white));
+        QCOMPARE(shot.pixelColor(200, 193), QColor(Qt::white));
+        // A line with length keeps its flat ends.
+        QCOMPARE(shot.pixelColor(450, 203), QColor(0, 0, 255));
+        QCOMPARE(shot.pixelColor(397, 200), QColor(Qt::white));
+    }
 };
 
 QTEST_MAIN(TestControls)

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 
 namespace kruizel {
 
@@ -93,6 +94,18 @@ QPushButton *VariantScreen::button(const QString &name, const QString &text, QRe
     canvas().place(b, twips);
     canvas().setDesignFont(b, points, true);
     return b;
+}
+
+QScrollBar *VariantScreen::scrollBar(const QString &name, int minimum, int maximum, int value, QRect twips)
+{
+    auto *s = new QScrollBar(Qt::Horizontal, &canvas());
+    s->setObjectName(name);
+    s->setRange(minimum, maximum);
+    s->setSingleStep(1);
+    s->setPageStep(1);
+    s->setValue(value);
+    canvas().place(s, twips);
+    return s;
 }
 
 void VariantScreen::showScoreboard(const std::vector<QWidget *> &extraSettings)

@@ -8,6 +8,7 @@
 class QPushButton;
 class QRadioButton;
 class QMenu;
+class QScrollBar;
 
 namespace kruizel {
 
@@ -61,6 +62,8 @@ protected:
                          double points = 11);
     QPushButton *button(const QString &name, const QString &text, QRect twips, QColor background,
                         double points = 12);
+    // A horizontal scroll bar that moves one unit a click.
+    QScrollBar *scrollBar(const QString &name, int minimum, int maximum, int value, QRect twips);
 
     // Places the frame controls at the given twips; scoreboard rows start at scoreTop.
     void placeFrameControls(QPoint instellen, QPoint beurt, QPoint starten, QPoint scoreboard);

@@ -178,8 +178,16 @@ void LineControl::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(colour_, std::max(1.0, canvas_.penWidth(pen_)), Qt::SolidLine, Qt::FlatCap));
+    const double width = std::max(1.0, canvas_.penWidth(pen_));
     const QPointF shift = -QPointF(pos());
+    if (from_ == to_) {
+        // A line of no length is a dot as wide as its pen, as lines that fly in from a point.
+        p.setPen(Qt::NoPen);
+        p.setBrush(colour_);
+        p.drawEllipse(canvas_.toPixels(from_) + shift, width / 2, width / 2);
+        return;
+    }
+    p.setPen(QPen(colour_, width, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(canvas_.toPixels(from_) + shift, canvas_.toPixels(to_) + shift);
 }
 

@@ -6,6 +6,8 @@
 #include "variant3/frmOxo3.h"
 #include "variant5/frmOxo5.h"
 #include "variant5/frmOxo5Score.h"
+#include "variant2/frmOxo2.h"
+#include "variant4/frmOxo4.h"
 #include "variant7/frmOxo7.h"
 
 namespace kruizel::shell {
@@ -20,6 +22,8 @@ Screen *construct(ScreenId id, Context &ctx)
     case ScreenId::Oxo7: return new frmOxo7(ctx);
     case ScreenId::Oxo5: return new frmOxo5(ctx);
     case ScreenId::Oxo5Score: return new frmOxo5Score(ctx);
+    case ScreenId::Oxo2: return new frmOxo2(ctx);
+    case ScreenId::Oxo4: return new frmOxo4(ctx);
     case ScreenId::Laden: return new frmLaden(ctx, hooks());
     case ScreenId::Intro: return new frmIntro(ctx);
     case ScreenId::Gebruik: return new frmGebruik(ctx);
@@ -36,6 +40,8 @@ bool built(ScreenId id)
     case ScreenId::Oxo7:
     case ScreenId::Oxo5:
     case ScreenId::Oxo5Score:
+    case ScreenId::Oxo2:
+    case ScreenId::Oxo4:
     case ScreenId::Laden:
     case ScreenId::Intro:
     case ScreenId::Gebruik:

@@ -59,6 +59,14 @@ void TestApp::advance(std::int64_t ms)
     settle();
 }
 
+int TestApp::loadedCount(ScreenId id) const
+{
+    int n = 0;
+    for (Screen *s : screens.loaded())
+        n += s->screenId() == id;
+    return n;
+}
+
 Screen *TestApp::front() const
 {
     Screen *last = nullptr;
@@ -78,14 +86,6 @@ QAction *TestApp::menuItem(Screen &s, const QString &itemName)
             if (a->objectName() == itemName)
                 return a;
     return nullptr;
-}
-
-int TestApp::loadedCount(ScreenId id) const
-{
-    int n = 0;
-    for (Screen *s : screens.loaded())
-        n += s->screenId() == id;
-    return n;
 }
 
 QStringList menuTexts(Screen &s)

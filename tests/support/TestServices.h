@@ -29,6 +29,19 @@ private:
     double last_ = 0.0;
 };
 
+// Each draw lands on the next of n things in turn: 0, 1, ... n-1, 0, ...; a rule that draws
+// again over taken cells then takes the first free one from there on, and never loops.
+class CyclingRandom : public Random {
+public:
+    explicit CyclingRandom(int n = 9) : n_(n) {}
+    double next() override { return (static_cast<double>(k_++ % n_) + 0.5) / n_; }
+    void randomize() override {}
+
+private:
+    int n_;
+    int k_ = 0;
+};
+
 // A reproducible generator: the game's own with a fixed seed that randomize() keeps.
 class SeededRandom : public Random {
 public:

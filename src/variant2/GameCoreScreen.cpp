@@ -1,0 +1,182 @@
+#include "variant2/GameCoreScreen.h"
+
+#include "platform/Controls.h"
+#include "platform/Services.h"
+#include "variant2/Computer2.h"
+#include "variant2/MarkCell.h"
+
+#include <QPushButton>
+
+namespace kruizel {
+
+namespace {
+constexpr int kCellSize = 1575;
+constexpr std::array<int, 3> kCellAt{ 600, 2400, 4200 };
+} // namespace
+
+GameCoreScreen::GameCoreScreen(Context &ctx, ScreenId id, int variant, const QString &caption,
+                               const BoardLook &look)
+    : VariantScreen(ctx, id, variant, caption), look_(look), picX_(look.markX), picO_(look.markO)
+{
+    DesignCanvas &c = canvas();
+    Shape1 = new ShapeControl(c, look.frameColour, 5);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setRect(QRectF(480, 480, 5415, 5415));
+    Shape1->setFill(look.frameFill);
+
+    for (std::size_t k = 0; k < Lines.size(); ++k) {
+        Lines[k] = new LineControl(c, look.lineColours[k], look.linePen);
+        Lines[k]->setObjectName(QStringLiteral("Line%1").arg(k + 1));
+    }
+
+    for (int k = 0; k < 9; ++k) {
+        auto *v = new MarkCell(&c);
+        v->setObjectName(QStringLiteral("picVakje%1").arg(k));
+        v->setBackground(look.cellColour);
+        if (look.cellBorder)
+            v->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        c.place(v, QRect(kCellAt[static_cast<std::size_t>(k % 3)], kCellAt[static_cast<std::size_t>(k / 3)],
+                         kCellSize, kCellSize));
+        v->onClick = [this, k] { picVakje_Click(k); };
+        picVakje[static_cast<std::size_t>(k)] = v;
+    }
+
+    imgEinde = new ImageControl(&c);
+    imgEinde->setObjectName(look.endImageName);
+    c.place(imgEinde, look.endImageTwips);
+    imgEinde->hide();
+
+    QObject::connect(cmdStarten, &QPushButton::clicked, this, [this] { cmdStarten_Click(); });
+}
+
+GameCoreScreen::~GameCoreScreen() = default;
+
+void GameCoreScreen::stackBoard(std::initializer_list<QWidget *> behind)
+{
+    for (QWidget *w : behind)
+        w->lower();
+    Shape1->raise();
+    for (LineControl *l : Lines)
+        l->raise();
+    for (MarkCell *v : picVakje)
+        v->raise();
+    imgEinde->raise();
+}
+
+void GameCoreScreen::Form_Load()
+{
+    ctx_.random.randomize();
+    board_.clear();
+    for (MarkCell *v : picVakje) {
+        v->setMark(nullptr);
+        v->show();
+    }
+    xAanZet_ = true;
+    spelGedaan_ = true;
+    imgEinde->hide();
+    resetMatch(instellingen());
+}
+
+QStringList GameCoreScreen::helpParagraph1() const
+{
+    return {
+        QStringLiteral("1. De bedoeling van het spel is als eerste 3 dezelfde tekens (X of O) op een rij te hebben."),
+        QStringLiteral("     -> dit mag zowel verticaal, horizontaal als diagonaal"),
+        QStringLiteral("     -> je begint met het spel in te stellen :"),
+        QStringLiteral("     -> met de schuifbalk kies je de speelduur per beurt (1 = 10 seconden)"),
+        QStringLiteral("     -> kies het aantal spelbeurten ( 20 of 50) dat je wil spelen vooraleer het spel beslist is !"),
+        QStringLiteral("     -> indien de tijd verstreken is, is de beurt voorbij en heeft er iemand ( ? ) gewonnen !"),
+        QStringLiteral("     -> soms begint de computer onverwacht zelf !"),
+    };
+}
+
+void GameCoreScreen::NieuwSpel()
+{
+    voorNieuwSpel();
+    if (!match_.isOver()) {
+        spelGedaan_ = false;
+        beginSpel();
+        showScoreboard(instellingen());
+        cmdStarten->hide();
+        for (MarkCell *v : picVakje)
+            v->setMark(nullptr);
+        board_.clear();
+        xAanZet_ = true;
+        return;
+    }
+    for (MarkCell *v : picVakje)
+        v->hide();
+    imgEinde->setPicture(ctx_.pictures.load(look_.endPicture));
+    imgEinde->show();
+    imgEinde->raise();
+    showMatchResult(match_.won, match_.lost);
+    eindeMatch();
+    spelGedaan_ = true;
+}
+
+void GameCoreScreen::plaats(int k, Mark m)
+{
+    picVakje[static_cast<std::size_t>(k)]->setMark(m == Mark::X ? &picX_ : &picO_);
+    board_.set(k, m);
+}
+
+void GameCoreScreen::picVakje_Click(int k)
+{
+    if (spelGedaan_ || !board_.isEmpty(k))
+        return;
+    zetBegint();
+    if (!xAanZet_) {
+        // An O never brings on a move of the computer.
+        plaats(k, Mark::O);
+        xAanZet_ = true;
+        ControleerSpel();
+        return;
+    }
+    plaats(k, Mark::X);
+    xAanZet_ = false;
+    // The flag is also clear when this X ended the game and the next one has begun: the
+    // computer then opens that game with an X of the player's and its own answer.
+    if (!ControleerSpel())
+        ComputerAanZet();
+}
+
+bool GameCoreScreen::ControleerSpel()
+{
+    const bool xWint = firstCompleteLine(board_, Mark::X).has_value();
+    if (xWint || firstCompleteLine(board_, Mark::O)) {
+        spelGedaan_ = true;
+        meldWinnaar(xWint ? Mark::X : Mark::O);
+        countGamePlayed();
+        NieuwSpel();
+    } else if (BordVol()) {
+        spelGedaan_ = true;
+        ctx_.messages.show(QStringLiteral("Niemand wint !"));
+        raiseCounter(match_.drawn, lblScore3);
+        countGamePlayed();
+        NieuwSpel();
+    }
+    return spelGedaan_;
+}
+
+void GameCoreScreen::meldWinnaar(Mark winnaar)
+{
+    // The counter goes up before the box, so it shows while the box is open.
+    if (winnaar == Mark::X) {
+        raiseCounter(match_.won, lblScore1);
+        ctx_.messages.show(QStringLiteral("Jij wint deze beurt !"));
+    } else {
+        raiseCounter(match_.lost, lblScore2);
+        ctx_.messages.show(QStringLiteral("De computer wint !"));
+    }
+}
+
+void GameCoreScreen::ComputerAanZet()
+{
+    const int c = oxo2::ComputerKeuze(board_, ctx_.random);
+    if (c == 0)
+        return; // a full board has already ended its game
+    picVakje_Click(c - 1);
+    xAanZet_ = true;
+}
+
+} // namespace kruizel

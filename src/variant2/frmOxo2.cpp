@@ -1,0 +1,134 @@
+#include "variant2/frmOxo2.h"
+
+#include "platform/Controls.h"
+#include "platform/Services.h"
+#include "variant2/Computer2.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QScrollBar>
+
+namespace kruizel {
+
+namespace {
+GameCoreScreen::BoardLook look2()
+{
+    const QColor grid = bgr(kleur::Navy);
+    return {
+        QStringLiteral(":/design/v2_x.svg"), QStringLiteral(":/design/v2_o.svg"),
+        bgr(kleur::Lichtoranje), true,
+        { grid, grid, grid, grid }, 5,
+        bgr(kleur::Donkerblauw), QColor(),
+        QStringLiteral("imgOxo2"), QRect(240, 120, 5895, 6135), QStringLiteral("\\jongen.gif"),
+    };
+}
+constexpr std::uint32_t kKlokAchtergrond = 0x00FFFFC0;
+} // namespace
+
+frmOxo2::frmOxo2(Context &ctx)
+    : GameCoreScreen(ctx, kId, 2, QStringLiteral("VLINKE TAZEN - KRUIZEL 2 - TEGEN DE TIJD"), look2())
+{
+    DesignCanvas &c = canvas();
+    Lines[0]->setPoints({ 2280, 480 }, { 2280, 5880 });
+    Lines[1]->setPoints({ 4080, 480 }, { 4080, 5880 });
+    Lines[2]->setPoints({ 480, 2280 }, { 5880, 2280 });
+    Lines[3]->setPoints({ 480, 4080 }, { 5880, 4080 });
+
+    imgXO = new ImageControl(&c);
+    imgXO->setObjectName(QStringLiteral("imgXO"));
+    imgXO->setBorder(true);
+    c.place(imgXO, QRect(6240, 480, 5295, 5415));
+
+    // The settings panel under the board, the time setting under the picture.
+    placeFrameControls({ 480, 6120 }, { 480, 6840 }, { 8400, 6960 }, { 480, 6360 });
+    c.place(lblInstellen, QRect(480, 6120, 5600, 330));
+    lblNiveau2 = label(QStringLiteral("lblNiveau2"), QStringLiteral("De tijd om te spelen"), QRect(6240, 6120, 5295, 330),
+                       11, bgr(kleur::Blauwgroen), false, true);
+    scrNiveau = scrollBar(QStringLiteral("scrNiveau"), 2, 10, 6, QRect(6240, 6500, 3960, 330));
+    txtTijd = new QLineEdit(QStringLiteral("6"), &c);
+    txtTijd->setObjectName(QStringLiteral("txtTijd"));
+    txtTijd->setAlignment(Qt::AlignCenter);
+    txtTijd->setStyleSheet(QStringLiteral("QLineEdit { color: %1; background-color: %2; }")
+                               .arg(bgr(kleur::Donkerblauw).name(), bgr(kleur::Lichtgrijs).name()));
+    c.place(txtTijd, QRect(10440, 6440, 1095, 420));
+    c.setDesignFont(txtTijd, 14, true);
+    lblTijd = label(QStringLiteral("lblTijd"), QStringLiteral("0"), QRect(6240, 6440, 3960, 540), 18,
+                    bgr(kleur::Rood), true, false, Qt::AlignCenter);
+    lblTijd->setAutoFillBackground(true);
+    QPalette pal = lblTijd->palette();
+    pal.setColor(QPalette::Window, bgr(kKlokAchtergrond));
+    lblTijd->setPalette(pal);
+    lblTijd->hide();
+
+    stackBoard({ imgXO });
+
+    QObject::connect(scrNiveau, &QScrollBar::valueChanged, this, [this] { scrNiveau_Change(); });
+    tmrMaximumTijd = &addTimer(100, false, [this] { tmrMaximumTijd_Timer(); });
+}
+
+frmOxo2::~frmOxo2() = default;
+
+std::vector<QWidget *> frmOxo2::instellingen() const
+{
+    return { scrNiveau, txtTijd };
+}
+
+void frmOxo2::Form_Load()
+{
+    imgXO->setPicture(ctx_.pictures.load(QStringLiteral("\\kruizel2.jpg")));
+    GameCoreScreen::Form_Load();
+    tijd_ = 0;
+    txtTijd->setText(QStringLiteral("6"));
+    limiet_ = 6;
+    scrNiveau->setValue(6);
+    lblTijd->hide();
+}
+
+void frmOxo2::scrNiveau_Change()
+{
+    txtTijd->setText(QString::number(scrNiveau->value()));
+}
+
+void frmOxo2::beginSpel()
+{
+    tmrMaximumTijd->setEnabled(true);
+    // A field that holds no number above 0 keeps the limit, and shows it again.
+    if (const auto nieuw = oxo2::NieuweLimiet(txtTijd->text().toStdString()))
+        limiet_ = *nieuw;
+    else
+        txtTijd->setText(QString::number(static_cast<double>(limiet_)));
+    lblTijd->show();
+    tijd_ = 0;
+}
+
+void frmOxo2::eindeMatch()
+{
+    tmrMaximumTijd->setEnabled(false);
+}
+
+QString frmOxo2::tijdTekst(float seconds)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return QStringLiteral("Tijd : ") + locale.toString(static_cast<double>(seconds), 'f', 1);
+}
+
+void frmOxo2::tmrMaximumTijd_Timer()
+{
+    if (!isSpelGedaan()) {
+        lblTijd->setText(tijdTekst(tijd_));
+        tijd_ = oxo2::VolgendeTijd(tijd_);
+    }
+    if (!oxo2::TijdOm(tijd_, limiet_))
+        return;
+    lblTijd->setText(tijdTekst(limiet_));
+    setSpelGedaan();
+    tmrMaximumTijd->setEnabled(false);
+    // The side to move loses.
+    meldWinnaar(isXAanZet() ? Mark::O : Mark::X);
+    countGamePlayed();
+    NieuwSpel();
+}
+
+} // namespace kruizel

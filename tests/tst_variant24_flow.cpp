@@ -1,0 +1,188 @@
+// The game that variants 2 and 4 share, played through the cells of both screens: wins,
+// losses, draws, the opening after the player's own last mark, time-up and the match's end.
+#include "platform/Controls.h"
+#include "support/TestApp.h"
+#include "variant2/GameCoreScreen.h"
+#include "variant2/MarkCell.h"
+#include "variant2/frmOxo2.h"
+#include "variant4/frmOxo4.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace kruizel;
+using namespace kruizel::test;
+
+namespace {
+
+struct Fixture {
+    explicit Fixture(int variant)
+        : app(&random)
+        , screen(variant == 2 ? static_cast<GameCoreScreen &>(app.screens.fresh<frmOxo2>())
+                              : static_cast<GameCoreScreen &>(app.screens.fresh<frmOxo4>()))
+    {
+        app.screens.show(screen);
+    }
+    template <class T = QWidget> T *w(const QString &name) const { return control<T>(screen, name); }
+    QString text(const char *name) const { return w<QLabel>(QString::fromLatin1(name))->text(); }
+    MarkCell *cell(int k) const { return w<MarkCell>(QStringLiteral("picVakje%1").arg(k)); }
+    void start() const { click(w(QStringLiteral("cmdStarten"))); }
+    QString scores() const { return text("lblScore1") + u'/' + text("lblScore2") + u'/' + text("lblScore3"); }
+    // The board as the cells show it.
+    QString shown() const
+    {
+        QString out;
+        for (int k = 0; k < 9; ++k) {
+            if (k > 0 && k % 3 == 0)
+                out += u'/';
+            const QSvgRenderer *m = cell(k)->mark();
+            out += !m ? u'.' : m == screen.markPicture(Mark::X) ? u'X' : m == screen.markPicture(Mark::O) ? u'O' : u'?';
+        }
+        return out;
+    }
+
+    CyclingRandom random; // the computer's random move: the first empty cell from the next one on
+    TestApp app;
+    GameCoreScreen &screen;
+};
+
+} // namespace
+
+class TestVariant24Flow : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands)); }
+
+    void games_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QList<int>>("clicks");
+        QTest::addColumn<int>("waitMs");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QStringList>("scoresWhileOpen");
+        QTest::addColumn<QString>("scores");
+        QTest::addColumn<QString>("board");
+
+        for (int v : { 2, 4 }) {
+            const auto row = [v](const char *name) {
+                return &QTest::newRow(qPrintable(QStringLiteral("variant %1: %2").arg(v).arg(QLatin1String(name))));
+            };
+            *row("the computer answers at once") << v << QList<int>{ 4 } << 0 << QStringList() << QStringList()
+                                                 << "0/0/0" << "O../.X./...";
+            *row("a click on a taken cell does nothing") << v << QList<int>{ 4, 4, 0 } << 0 << QStringList()
+                                                         << QStringList() << "0/0/0" << "O../.X./...";
+            // The player's own mark ends the game: the next one opens with an X and an O.
+            *row("player wins, then the unexpected opening")
+                << v << QList<int>{ 4, 8, 2, 6 } << 0 << QStringList{ "Jij wint deze beurt !" }
+                << QStringList{ "1/0/0" } << "1/0/0" << "..X/O../...";
+            *row("computer wins, the next game starts empty")
+                << v << QList<int>{ 1, 3, 8, 5 } << 0 << QStringList{ "De computer wint !" }
+                << QStringList{ "0/1/0" } << "0/1/0" << ".../.../...";
+            *row("draw on the ninth cell, then the unexpected opening")
+                << v << QList<int>{ 4, 2, 3, 7, 8 } << 0 << QStringList{ "Niemand wint !" } << QStringList{ "0/0/0" }
+                << "0/0/1" << ".XO/.../...";
+            *row("the computer blocks twice, then wins")
+                << v << QList<int>{ 0, 4, 3, 7 } << 0 << QStringList{ "De computer wint !" } << QStringList{ "0/1/0" }
+                << "0/1/0" << ".../.../...";
+            if (v == 2)
+                *row("waiting six seconds loses the game")
+                    << v << QList<int>{} << 6100 << QStringList{ "De computer wint !" } << QStringList{ "0/1/0" }
+                    << "0/1/0" << ".../.../...";
+            else
+                *row("waiting never loses the game")
+                    << v << QList<int>{} << 600000 << QStringList() << QStringList() << "0/0/0" << ".../.../...";
+        }
+    }
+    void games()
+    {
+        QFETCH(int, variant);
+        QFETCH(QList<int>, clicks);
+        QFETCH(int, waitMs);
+        QFETCH(QStringList, boxes);
+        QFETCH(QStringList, scoresWhileOpen);
+        QFETCH(QString, scores);
+        QFETCH(QString, board);
+
+        Fixture f(variant);
+        QStringList seenScores;
+        f.app.messages.whileOpen = [&](const ShownBox &box) {
+            QCOMPARE(box.title, QStringLiteral("Kruizel"));
+            seenScores << f.scores();
+        };
+        f.start();
+        for (int k : clicks)
+            click(f.cell(k));
+        f.app.advance(waitMs);
+        QCOMPARE(f.app.messages.texts(), boxes);
+        QCOMPARE(seenScores, scoresWhileOpen);
+        QCOMPARE(f.scores(), scores);
+        QCOMPARE(QString::fromStdString(f.screen.bord().toString()), board);
+        QCOMPARE(f.w<QLineEdit>(QStringLiteral("txtScoreTotaal"))->text(), QString::number(boxes.size()));
+        QVERIFY(f.screen.isXAanZet());
+        QVERIFY(!f.screen.isSpelGedaan());
+        QCOMPARE(f.shown(), board);
+    }
+
+    void lastGameEndsTheMatch_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<bool>("fifty");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QString>("scores");
+        QTest::newRow("variant 2, 20 games") << 2 << false << "imgOxo2" << "0/16/4";
+        QTest::newRow("variant 4, 20 games") << 4 << false << "imgOxo" << "0/16/4";
+        QTest::newRow("variant 2, 50 games") << 2 << true << "imgOxo2" << "0/40/10";
+        QTest::newRow("variant 4, 50 games") << 4 << true << "imgOxo" << "0/40/10";
+    }
+    void lastGameEndsTheMatch()
+    {
+        QFETCH(int, variant);
+        QFETCH(bool, fifty);
+        QFETCH(QString, picture);
+        QFETCH(QString, scores);
+        const int games = fifty ? 50 : 20;
+        const QString lost = QStringLiteral(
+            "Je werd verslagen door de computer ! Kies in het menu voor 'Opnieuw spelen' of 'Stoppen'.");
+
+        Fixture f(variant);
+        bool pictureShownWithResult = false;
+        f.app.messages.whileOpen = [&](const ShownBox &box) {
+            if (box.text == lost)
+                pictureShownWithResult = f.w(picture)->isVisible() && !f.cell(0)->isVisible()
+                                         && !f.w<ImageControl>(picture)->picture().isNull();
+        };
+        if (fifty)
+            click(f.w(QStringLiteral("optBeurt50")));
+        f.start();
+        // The player always takes the first empty cell.
+        for (int guard = 0; guard < 500 && f.app.messages.boxes.size() < std::size_t(games); ++guard) {
+            const Board b = f.screen.bord();
+            int k = 0;
+            while (!b.isEmpty(k))
+                ++k;
+            click(f.cell(k));
+        }
+        QStringList texts = f.app.messages.texts();
+        QCOMPARE(texts.size(), games + 1);
+        QCOMPARE(texts.last(), lost);
+        QCOMPARE(texts.count(QStringLiteral("De computer wint !")), fifty ? 40 : 16);
+        QCOMPARE(texts.count(QStringLiteral("Niemand wint !")), fifty ? 10 : 4);
+        QVERIFY(pictureShownWithResult);
+        QCOMPARE(f.scores(), scores);
+        QCOMPARE(f.w<QLineEdit>(QStringLiteral("txtScoreTotaal"))->text(), QString::number(games));
+        QVERIFY(f.screen.isSpelGedaan());
+
+        // The board takes no more moves, and no clock runs out on it.
+        const Board before = f.screen.bord();
+        f.screen.picVakje_Click(8);
+        f.app.advance(60000);
+        QCOMPARE(f.screen.bord(), before);
+        QCOMPARE(f.app.messages.boxes.size(), std::size_t(games + 1));
+        QVERIFY(f.w(picture)->isVisible());
+    }
+};
+
+QTEST_MAIN(TestVariant24Flow)
+#include "tst_variant24_flow.moc"
