@@ -32,7 +32,8 @@ struct Fixture {
 class TestVariant2Screen : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands)); }
+    // The clock reads Dutch even where the desktop's language writes a decimal point.
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
     void loadsWithItsTimeSetting()
     {

@@ -109,7 +109,8 @@ void frmOxo2::eindeMatch()
 
 QString frmOxo2::tijdTekst(float seconds)
 {
-    QLocale locale;
+    // The game speaks Dutch whatever the desktop's language: "Tijd : 6,0".
+    QLocale locale(QLocale::Dutch, QLocale::Netherlands);
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     return QStringLiteral("Tijd : ") + locale.toString(static_cast<double>(seconds), 'f', 1);
 }
