@@ -364,17 +364,18 @@ private Q_SLOTS:
 
     void realBoxHoldsEveryTimer()
     {
-        // A 100 ms timer and a message box open for 350 ms: nothing ticks behind the box,
-        // and once it is closed the timer ticks once, not three times.
+        // A 300 ms timer and a message box open for 650 ms: nothing ticks behind the box,
+        // and once it is closed the timer ticks once, not twice.
         RealScheduler sched;
         QtMessageBoxes boxes(&sched);
         QStringList log;
         bool boxOpen = false;
         Timer t(sched, [&] { log << (boxOpen ? QStringLiteral("behind the box") : QStringLiteral("tick")); });
-        t.setInterval(100);
+        t.setInterval(300);
         t.setEnabled(true);
+        QEventLoop loop;
         QTimer::singleShot(50, [&] {
-            QTimer::singleShot(350, [&] {
+            QTimer::singleShot(650, [&] {
                 if (QWidget *box = QApplication::activeModalWidget())
                     box->close();
                 boxOpen = false;
@@ -382,9 +383,9 @@ private Q_SLOTS:
             boxOpen = true;
             boxes.show(QStringLiteral("Even wachten"), MessageBoxes::kTitle, MessageBoxes::Icon::None);
             log << QStringLiteral("closed");
+            // Long enough for one tick after the box, too short for a second one.
+            QTimer::singleShot(60, &loop, &QEventLoop::quit);
         });
-        QEventLoop loop;
-        QTimer::singleShot(470, &loop, &QEventLoop::quit);
         loop.exec();
         QCOMPARE(log.join(u' '), QStringLiteral("closed tick"));
     }

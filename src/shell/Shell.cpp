@@ -3,6 +3,7 @@
 #include "frame/VariantScreen.h"
 #include "shell/SmallScreens.h"
 #include "variant1/frmOxo1.h"
+#include "variant6/frmOxo6.h"
 #include "variant7/frmOxo7.h"
 
 namespace kruizel::shell {
@@ -13,6 +14,7 @@ Screen *construct(ScreenId id, Context &ctx)
 {
     switch (id) {
     case ScreenId::Oxo1: return new frmOxo1(ctx);
+    case ScreenId::Oxo6: return new frmOxo6(ctx);
     case ScreenId::Oxo7: return new frmOxo7(ctx);
     case ScreenId::Laden: return new frmLaden(ctx, hooks());
     case ScreenId::Intro: return new frmIntro(ctx);
@@ -26,6 +28,7 @@ bool built(ScreenId id)
 {
     switch (id) {
     case ScreenId::Oxo1:
+    case ScreenId::Oxo6:
     case ScreenId::Oxo7:
     case ScreenId::Laden:
     case ScreenId::Intro:
@@ -40,7 +43,8 @@ bool built(ScreenId id)
 
 const ShellHooks &hooks()
 {
-    static const ShellHooks h{ built, {} };
+    // Variant 6 is opened through its board check, which loads the shared screen afresh.
+    static const ShellHooks h{ built, [](ScreenRegistry &screens) { Oxo6::ControleerBord(screens); } };
     return h;
 }
 
