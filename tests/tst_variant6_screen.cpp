@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <set>
+
 using namespace kruizel;
 using namespace kruizel::test;
 
@@ -292,6 +294,114 @@ private Q_SLOTS:
         QCOMPARE(f.text(QStringLiteral("lblBericht")), QStringLiteral("Alle beurten zijn gespeeld !"));
         QVERIFY(f.w(QStringLiteral("imgXO1"))->isVisible());
         QCOMPARE(boardBehindTheBox, QStringLiteral("XXX/O#O/###"));
+        QVERIFY(!f.screen.controleLoopt());
+    }
+
+    void computerAgainstComputerMatch_data()
+    {
+        QTest::addColumn<int>("niveau");
+        QTest::addColumn<QString>("moves");     // per game, '|' between games
+        QTest::addColumn<QString>("intervals"); // every distinct time between two moves, ms
+        QTest::addColumn<QString>("results");   // every count: X, O or = (a double count twice)
+        QTest::addColumn<QString>("score");
+        // A seeded generator; every mark as it appears. Moves come 2016 ms apart: the cell
+        // timer restarts the controller, which moves 2 s later, its cell timer one frame after.
+        // At "Moeilijk" a corner chosen for X shows O first ("O7 X7", one frame apart), and a
+        // corner for O is placed at the controller's tick itself.
+        QTest::newRow("Gemakkelijk") << 1
+            << QStringLiteral("O4 X7 O5 X6 O8 X2 O3 X9 O1 | X5 O4 X3 O6 X1 O7 X8 O9 X2 | O7 X6 O9 X8 O1 X4 O5 | "
+                   "X4 O7 X1 O5 X3 O9 X8 O6 X2 | O3 X1 O4 X2 O5 X6 O7 | X7 O8 X5 O6 X2 O9 X3 | "
+                   "O5 X9 O2 X8 O6 X4 O3 X1 O7 | X3 O4 X9 O8 X1 O2 X5 | O6 X8 O9 X3 O5 X4 O1 | "
+                   "X8 O5 X4 O7 X3 O9 X1 O6 X2 | O4 X5 O8 X6 O7 X9 O1 | X5 O2 X4 O9 X7 O6 X3 | "
+                   "O5 X9 O8 X2 O3 X7 O6 X4 O1 | X2 O1 X9 O3 X4 O6 X5 O7 X8 | O6 X9 O1 X7 O5 X4 O8 X2 O3 | "
+                   "X6 O8 X3 O4 X1 O9 X7 O2 X5 | O2 X5 O7 X6 O8 X9 O3 X1 | O1 X2 O9 X5 O3 X6 O4 X7 O8 | "
+                   "X1 O7 X9 O5 X3 O4 X6 | O3 X4 O5 X7 O8 X2 O1 X9 O6")
+            << QStringLiteral("2016") << QStringLiteral("= X O X O X O X O X O X = X = X X = X =") << QStringLiteral("10-5-5 of 20");
+        QTest::newRow("Normaal") << 2
+            << QStringLiteral("O4 X7 O5 X6 O8 X2 O3 X9 O1 | X5 O4 X3 O7 X1 O2 X9 | O4 X1 O7 X8 O9 X5 O2 X6 O3 | "
+                   "X4 O6 X2 O7 X8 O5 X3 O1 X9 | O9 X1 O4 X7 O2 X5 O3 X6 O8 | X1 O3 X2 O4 X5 O8 X9 | "
+                   "O2 X7 O8 X5 O3 X1 O4 X9 | O5 X6 O2 X8 O9 X1 O7 X3 O4 | X6 O2 X3 O9 X4 O5 X8 O1 | "
+                   "X9 O8 X1 O5 X2 O3 X7 O4 X6 | O2 X6 O8 X5 O4 X9 O3 X1 | O9 X5 O8 X7 O3 X6 O4 X2 O1 | "
+                   "X2 O1 X9 O3 X4 O6 X5 O8 X7 | O2 X6 O9 X1 O7 X8 O5 X3 O4 | X6 O8 X3 O9 X7 O5 X2 O1 | "
+                   "X3 O1 X8 O2 X4 O5 X9 O7 X6 | O7 X5 O6 X3 O1 X4 O2 X9 O8 | X9 O2 X4 O1 X3 O6 X7 O8 X5 | "
+                   "O9 X5 O3 X6 O4 X7 O8 X1 O2 | X4 O5 X8 O9 X1 O7 X3 O2 X6")
+            << QStringLiteral("2016") << QStringLiteral("= X = = = X X = O = X = = = O X = X = =") << QStringLiteral("6-2-12 of 20");
+        QTest::newRow("Moeilijk") << 3
+            << QStringLiteral("O3 O7 X7 O1 X2 O9 X6 O5 | O9 X9 O1 O7 X7 O8 O3 X3 O6 X5 | O3 O9 X9 O7 X5 O1 X2 O4 | "
+                   "O1 X1 O7 O3 X3 O2 O9 X9 O6 X5 | O3 O1 X1 O7 X5 O9 X8 O6 | O7 X7 O3 O9 X9 O8 O1 X1 O4 X5 | "
+                   "O3 O7 X7 O9 X6 O1 X2 O5 | O1 X1 O7 O9 X9 O5 X3 O2 X8 O6 X4 | O1 O7 X7 O9 X5 O3 X2 O6 | "
+                   "O9 X9 O7 O3 X3 O6 O1 X1 O2 X5 | O1 O7 X7 O9 X5 O3 X2 O6 | "
+                   "O1 X1 O7 O9 X9 O5 X3 O2 X8 O6 X4 | O3 O1 X1 O7 X5 O9 X8 O6 | "
+                   "O1 X1 O3 O7 X7 O4 O9 X9 O8 X5 | O1 O7 X7 O9 X5 O3 X2 O6 | O3 X3 O7 O1 X1 O2 O9 X9 O6 X5 | "
+                   "O9 O3 X3 O7 X8 O1 X4 O5 | O9 X9 O1 O7 X7 O8 O3 X3 O6 X5 | O9 O1 X1 O3 X6 O7 X8 O5 | "
+                   "O3 X3 O9 O7 X7 O5 X1 O2 X8 O4 X6")
+            << QStringLiteral("16 2000 2016 2032") << QStringLiteral("O X O X O X O = O X O = O X O X O X O =")
+            << QStringLiteral("7-10-3 of 20");
+    }
+    void computerAgainstComputerMatch()
+    {
+        QFETCH(int, niveau);
+        QFETCH(QString, moves);
+        QFETCH(QString, intervals);
+        QFETCH(QString, results);
+        QFETCH(QString, score);
+        SeededRandom random(2026);
+        Fixture f(&random);
+        f.level(niveau);
+        click(f.w(QStringLiteral("optComputerSolo")));
+        click(f.w(QStringLiteral("cmdStarten2")));
+        QVERIFY(!f.w(QStringLiteral("lblBericht"))->isVisible());
+
+        QStringList games{ QString() };
+        QStringList gotResults;
+        std::set<std::int64_t> gaps;
+        std::int64_t lastMove = -1;
+        QString before = f.board();
+        QString total = f.text(QStringLiteral("txtScoreTotaal"));
+        QString scores = f.score();
+        // Clicks on the board place nothing in this mode.
+        f.clickCell(5);
+        for (std::int64_t t = 0; t < 600000 && f.app.messages.boxes.empty(); t += 16) {
+            f.app.advance(16);
+            const QString now = f.board();
+            const auto marks = [](const QString &b) { return b.count(u'X') + b.count(u'O'); };
+            if (marks(now) < marks(before)) { // cleared, perhaps with the next game's first mark
+                games << QString();
+                before = QStringLiteral(".../.../...");
+            }
+            for (int i = 0; i < now.size(); ++i) {
+                const QChar c = now[i];
+                if ((c == u'X' || c == u'O') && c != before[i]) {
+                    const int cell = i - i / 4 + 1;
+                    games.last() += (games.last().isEmpty() ? QString() : QStringLiteral(" ")) + c + QString::number(cell);
+                    if (lastMove >= 0)
+                        gaps.insert(f.app.scheduler.now() - lastMove);
+                    lastMove = f.app.scheduler.now();
+                }
+            }
+            before = now;
+            if (f.score() != scores) {
+                const QString s1 = f.text(QStringLiteral("lblScore1"));
+                gotResults << (s1 != scores.section(u'-', 0, 0) ? QStringLiteral("X")
+                               : f.text(QStringLiteral("lblScore2")) != scores.section(u'-', 1, 1).section(u' ', 0, 0)
+                                   ? QStringLiteral("O")
+                                   : QStringLiteral("="));
+                scores = f.score();
+            }
+        }
+        if (games.last().isEmpty())
+            games.removeLast();
+        QStringList gapText;
+        for (std::int64_t g : gaps)
+            gapText << QString::number(g);
+        QCOMPARE(f.app.messages.texts(),
+                 QStringList{ QStringLiteral(
+                     "Alle beurten werden gespeeld ! Kies in het menu voor 'Opnieuw spelen' of 'Stoppen'.") });
+        QCOMPARE(games.join(QStringLiteral(" | ")), moves);
+        QCOMPARE(gapText.join(u' '), intervals);
+        QCOMPARE(gotResults.join(u' '), results);
+        QCOMPARE(f.score(), score);
+        QCOMPARE(f.text(QStringLiteral("lblBericht")), QStringLiteral("Alle beurten zijn gespeeld !"));
         QVERIFY(!f.screen.controleLoopt());
     }
 };

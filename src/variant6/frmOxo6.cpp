@@ -459,8 +459,9 @@ void frmOxo6::Wis_Timer(int welke)
     lblBericht->setText(computer ? kBeurtComputer : kJouwBeurt);
     wisTimers[static_cast<std::size_t>(welke)]->setEnabled(false);
     // The controller may have spent its tick counting the finished board again, and the
-    // one-second timer may have stopped before: the computer then starts on its own turn.
-    if (AanDeBeurt == 2 && txtScoreTotaal->text().toInt() < AantalBeurten)
+    // one-second timer may have stopped before: the computer then starts on its own turn
+    // (every turn is its own when it plays itself).
+    if ((AanDeBeurt == 2 || computerSolo()) && txtScoreTotaal->text().toInt() < AantalBeurten)
         StartControle();
 }
 
