@@ -143,6 +143,8 @@ private:
     void onWake();
     QElapsedTimer clock_;
     QTimer wake_;
+    std::int64_t wakeAt_ = -1;
+    bool inWake_ = false; // the wake is set once, after all its ticks
     std::int64_t lastWake_ = -kFrameMs;
     std::int64_t wakes_ = 0;
 };
