@@ -177,6 +177,54 @@ private Q_SLOTS:
         QCOMPARE(f.sounds(), sounds);
     }
 
+    void helpBoxPromisesTheDoublePoints()
+    {
+        Fixture f;
+        f.app.trigger(f.screen, QStringLiteral("mnuHelp"));
+        QCOMPARE(f.app.messages.boxes.size(), std::size_t(1));
+        QCOMPARE(f.app.messages.boxes[0].title, QStringLiteral("Hulp bij dit spel."));
+        QCOMPARE(f.app.messages.boxes[0].text,
+                 QStringLiteral(
+                     "1. De bedoeling van het spel is als eerste 3 dezelfde schedels op een rij te hebben.\r\n"
+                     "     -> dit mag zowel verticaal, horizontaal als diagonaal\r\n"
+                     "     -> De computer begint. Jij speelt met X. Je gebruikt de muis.\r\n"
+                     "     -> Je volgt de 'Mededelingen' op (wacht op geluid en tekst !) vooraleer ergens te klikken !\r\n"
+                     "     ->   (de computer heeft soms enige tijd nodig om te berekenen (of een trucje te gebruiken !))\r\n"
+                     "\r\n"
+                     "     -> Je begint met het spel in te stellen :\r\n"
+                     "     -> kies het aantal spelbeurten ( 20 of 50) dat je wil spelen vooraleer het spel beslist is !\r\n"
+                     "     -> kies een moeilijkheidsgraad ( bij 'Gemakkelijk' krijg je soms dubbele punten)\r\n"
+                     "     -> je kan de computer ook tegen zichzelf laten spelen (kun je afkijken wat goede zetten zijn !)\r\n"
+                     "\r\n"
+                     "2. Met 'Opnieuw spelen' begin je dit spel helemaal opnieuw.\r\n"
+                     "\r\n"
+                     "3. Met 'Ander spel' kun je een andere versie van 'Kruizel' spelen.\r\n"
+                     "\r\n"
+                     "4. Je kan de zowel geluiden van dit spel als de achtergrondmuziek in- en uitschakelen.\r\n"
+                     "\r\n"
+                     "5. Met 'Stoppen' beëindig je het spel."));
+    }
+
+    void fiftyGamesAndTheLevelsAreKeptInTheHiddenFields()
+    {
+        Fixture f;
+        click(f.w(QStringLiteral("optBeurt50")));
+        QCOMPARE(f.text(QStringLiteral("txtAantalBeurten")), QStringLiteral("50"));
+        f.level(3);
+        QCOMPARE(f.text(QStringLiteral("lblNiveau")), QStringLiteral("3"));
+        f.level(2);
+        QCOMPARE(f.text(QStringLiteral("lblNiveau")), QStringLiteral("2"));
+        click(f.w(QStringLiteral("optComputerSolo")));
+        QVERIFY(f.w(QStringLiteral("cmdStarten2"))->isVisible());
+        QVERIFY(f.w(QStringLiteral("cmdStarten2"))->isEnabled());
+        // "Starten" against the computer lets go of the solo choice.
+        f.starten();
+        QVERIFY(!f.screen.computerSolo());
+        QVERIFY(!f.w(QStringLiteral("cmdStarten2"))->isVisible());
+        QVERIFY(!f.w(QStringLiteral("imgXO1"))->isVisible());
+        QVERIFY(f.w(QStringLiteral("lblBericht"))->isVisible());
+    }
+
     void soundSwitchesBackOn()
     {
         Fixture f;
