@@ -2,6 +2,7 @@
 #include "board/Random.h"
 #include "frame/Context.h"
 #include "media/RealMedia.h"
+#include "platform/Application.h"
 #include "platform/Scheduler.h"
 #include "platform/Services.h"
 #include "shell/AppScreens.h"
@@ -32,7 +33,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "kruizel: no display found (DISPLAY is not set); start it on a desktop\n");
         return 1;
     }
-    QApplication app(argc, argv);
+    kruizel::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kruizel"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/design/kruizel.svg")));
     // Screens close through the menu; hiding the last one must not end the program.
@@ -40,7 +41,8 @@ int main(int argc, char *argv[])
 
     using namespace kruizel;
     RealScheduler scheduler;
-    QtMessageBoxes messages;
+    app.setScheduler(&scheduler);
+    QtMessageBoxes messages(&scheduler);
     ClockRandom random(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     random.randomize();
     QtBeeper beeper;

@@ -29,10 +29,17 @@ void QtSoundEffects::play(const QString &path)
         }
         return;
     }
-    QSoundEffect &next = effect(local);
     // Never ask isPlaying(): with no audio device it can stay true.
     if (last_)
         last_->stop();
+    // A sound effect that has played a few times falls silent for good (variant 6 plays
+    // one at every move), so every sound gets a fresh one.
+    if (const auto it = effects_.find(local); it != effects_.end()) {
+        if (last_ == it->second.get())
+            last_ = nullptr;
+        effects_.erase(it);
+    }
+    QSoundEffect &next = effect(local);
     next.play();
     last_ = &next;
     lastPath_ = local;

@@ -12,10 +12,40 @@ void Scheduler::remove(Timer *t)
     std::erase(timers_, t);
 }
 
+EventStamp Scheduler::currentStamp()
+{
+    if (!events_.empty())
+        return events_.back();
+    if (!ambientValid_ || ambient_.start != now()) {
+        ambient_ = { now(), ++eventSeq_ };
+        ambientValid_ = true;
+    }
+    return ambient_;
+}
+
+void Scheduler::beginEvent()
+{
+    events_.push_back({ now(), ++eventSeq_ });
+    ambientValid_ = false;
+}
+
+void Scheduler::endEvent()
+{
+    events_.pop_back();
+    ambientValid_ = false;
+}
+
+void Scheduler::release()
+{
+    if (--held_ == 0)
+        scheduleChanged();
+}
+
 void Scheduler::arm(Timer *t)
 {
-    disarm(t);
-    armed_.push_back({ t, now() + t->effectiveInterval(), ++seq_ });
+    std::erase_if(armed_, [t](const Entry &e) { return e.timer == t; });
+    const EventStamp stamp = currentStamp();
+    armed_.push_back({ t, stamp.start + t->effectiveInterval(), stamp.seq, ++armSeq_ });
     scheduleChanged();
 }
 
@@ -25,8 +55,19 @@ void Scheduler::disarm(Timer *t)
         scheduleChanged();
 }
 
+bool Scheduler::before(const Entry &a, const Entry &b)
+{
+    if (a.due != b.due)
+        return a.due < b.due;
+    if (a.eventSeq != b.eventSeq)
+        return a.eventSeq < b.eventSeq;
+    return a.armSeq > b.armSeq;
+}
+
 std::int64_t Scheduler::nextDue() const
 {
+    if (isHeld())
+        return -1;
     std::int64_t best = -1;
     for (const Entry &e : armed_)
         if (!e.timer->inHandler_ && (best < 0 || e.due < best))
@@ -36,21 +77,27 @@ std::int64_t Scheduler::nextDue() const
 
 bool Scheduler::tickOne(std::int64_t upTo)
 {
-    const Entry *pick = nullptr;
-    for (const Entry &e : armed_) {
+    if (isHeld())
+        return false;
+    Entry *pick = nullptr;
+    for (Entry &e : armed_) {
         if (e.timer->inHandler_ || e.due > upTo)
             continue;
-        if (!pick || e.due < pick->due || (e.due == pick->due && e.enabledSeq > pick->enabledSeq))
+        if (!pick || before(e, *pick))
             pick = &e;
     }
     if (!pick)
         return false;
     Timer *t = pick->timer;
     reachTime(pick->due);
-    // The next tick falls due one interval after this one really happens: a late
-    // timer ticks once and does not catch up.
-    auto *entry = const_cast<Entry *>(pick);
-    entry->due = std::max(now(), pick->due) + t->effectiveInterval();
+    // The next tick stays on the timer's own beat; a late timer ticks once now and then
+    // skips the beats it missed instead of catching up.
+    const std::int64_t interval = t->effectiveInterval();
+    std::int64_t next = pick->due + interval;
+    if (next <= now())
+        next = pick->due + interval * ((now() - pick->due) / interval + 1);
+    pick->due = next;
+    Event tick(*this);
     t->fire();
     return true;
 }
@@ -123,21 +170,34 @@ RealScheduler::RealScheduler()
 
 void RealScheduler::scheduleChanged()
 {
+    if (inWake_)
+        return;
     const std::int64_t due = nextDue();
     if (due < 0) {
         wake_.stop();
+        wakeAt_ = -1;
         return;
     }
-    wake_.start(static_cast<int>(std::max<std::int64_t>(0, due - now())));
+    // At most one wake a frame, however many timers share it.
+    const std::int64_t at = std::max(due, lastWake_ + kFrameMs);
+    if (wake_.isActive() && at == wakeAt_)
+        return;
+    wakeAt_ = at;
+    wake_.start(static_cast<int>(std::max<std::int64_t>(0, at - now())));
 }
 
 void RealScheduler::onWake()
 {
+    lastWake_ = now();
+    ++wakes_;
+    wakeAt_ = -1;
     // Only what is due now: ticks that fall due while these run wait for the next wake,
     // so the event loop gets its turn between rounds.
     const std::int64_t upTo = now();
+    inWake_ = true;
     while (tickOne(upTo)) {
     }
+    inWake_ = false;
     scheduleChanged();
 }
 

@@ -14,6 +14,12 @@ namespace kruizel {
 
 class Timer;
 
+// When an event (a tick, a click, a key, a menu command) began, and its place in line.
+struct EventStamp {
+    std::int64_t start = 0;
+    std::uint64_t seq = 0;
+};
+
 class Scheduler {
 public:
     // Intervals shorter than one display frame tick at most once a frame.
@@ -22,14 +28,45 @@ public:
     virtual ~Scheduler();
     virtual std::int64_t now() const = 0;
 
+    // One event from its start to its end. Timers started inside it fall due one interval
+    // after its start, however long the event has been working when it starts them.
+    class Event {
+    public:
+        explicit Event(Scheduler &s) : s_(s) { s_.beginEvent(); }
+        ~Event() { s_.endEvent(); }
+        Event(const Event &) = delete;
+        Event &operator=(const Event &) = delete;
+
+    private:
+        Scheduler &s_;
+    };
+
+    // While a modal message box is open no timer ticks; once the last box closes, every
+    // timer that fell due meanwhile ticks once.
+    class ModalHold {
+    public:
+        explicit ModalHold(Scheduler &s) : s_(s) { s_.hold(); }
+        ~ModalHold() { s_.release(); }
+        ModalHold(const ModalHold &) = delete;
+        ModalHold &operator=(const ModalHold &) = delete;
+
+    private:
+        Scheduler &s_;
+    };
+
+    // The stamp of the event running now; outside every event, code run in the same
+    // millisecond counts as one event.
+    EventStamp currentStamp();
+    bool isHeld() const { return held_ > 0; }
+
 protected:
     // Ticks the earliest timer due at or before upTo, if any; true when one ticked.
     bool tickOne(std::int64_t upTo);
-    // When the earliest enabled timer falls due, or -1 when none is.
+    // When the earliest enabled timer falls due, or -1 when none is (or a box is open).
     std::int64_t nextDue() const;
     // The virtual clock moves to a tick's due time before the tick runs.
     virtual void reachTime(std::int64_t) {}
-    // A timer was enabled, disabled or re-timed.
+    // A timer was enabled, disabled or re-timed, or a box closed.
     virtual void scheduleChanged() {}
 
 private:
@@ -37,16 +74,27 @@ private:
     struct Entry {
         Timer *timer;
         std::int64_t due;
-        std::uint64_t enabledSeq; // of timers due together, the one enabled last ticks first
+        std::uint64_t eventSeq; // of timers due together, one started in an earlier event first,
+        std::uint64_t armSeq;   // and of one event's timers, the one started last first
     };
+    static bool before(const Entry &a, const Entry &b);
     void add(Timer *t) { timers_.push_back(t); }
     void remove(Timer *t);
     void arm(Timer *t);
     void disarm(Timer *t);
+    void beginEvent();
+    void endEvent();
+    void hold() { ++held_; }
+    void release();
 
     std::vector<Timer *> timers_;
     std::vector<Entry> armed_;
-    std::uint64_t seq_ = 0;
+    std::vector<EventStamp> events_; // events running now, innermost last (a box nests them)
+    EventStamp ambient_;
+    bool ambientValid_ = false;
+    std::uint64_t eventSeq_ = 0;
+    std::uint64_t armSeq_ = 0;
+    int held_ = 0;
 };
 
 // A screen's timer control: an interval in ms, an enabled flag and a handler.
@@ -79,11 +127,14 @@ private:
     bool *destroyed_ = nullptr; // set when the timer dies inside its own handler
 };
 
-// Drives the timers from the event loop with one single-shot QTimer; never busy-waits.
+// Drives the timers from the event loop with one single-shot QTimer; never busy-waits and
+// wakes at most once a frame.
 class RealScheduler : public QObject, public Scheduler {
 public:
     RealScheduler();
     std::int64_t now() const override { return clock_.elapsed(); }
+    // Wakes so far (a screen at rest should cost next to none).
+    std::int64_t wakeCount() const { return wakes_; }
 
 protected:
     void scheduleChanged() override;
@@ -92,14 +143,20 @@ private:
     void onWake();
     QElapsedTimer clock_;
     QTimer wake_;
+    std::int64_t wakeAt_ = -1;
+    bool inWake_ = false; // the wake is set once, after all its ticks
+    std::int64_t lastWake_ = -kFrameMs;
+    std::int64_t wakes_ = 0;
 };
 
-// The test form: time passes only through advance().
+// The test form: time passes only through advance() and spend().
 class VirtualScheduler : public Scheduler {
 public:
     std::int64_t now() const override { return now_; }
     // Runs every tick that falls due within ms milliseconds, in order, then returns.
     void advance(std::int64_t ms);
+    // A handler that works for ms milliseconds: the clock moves, nothing ticks meanwhile.
+    void spend(std::int64_t ms) { now_ += std::max<std::int64_t>(0, ms); }
 
 protected:
     void reachTime(std::int64_t t) override { now_ = std::max(now_, t); }

@@ -1,5 +1,7 @@
 #include "platform/Services.h"
 
+#include "platform/Scheduler.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -8,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 namespace kruizel {
 
@@ -48,6 +51,9 @@ void QtMessageBoxes::show(const QString &text, const QString &title, Icon icon)
     QFont font = box.font();
     font.setPointSizeF(std::max(12.0, font.pointSizeF() * 1.3));
     box.setFont(font);
+    std::optional<Scheduler::ModalHold> hold;
+    if (scheduler_)
+        hold.emplace(*scheduler_);
     box.exec();
 }
 

@@ -6,6 +6,8 @@
 
 namespace kruizel {
 
+class Scheduler;
+
 class MessageBoxes {
 public:
     enum class Icon { None, Exclamation };
@@ -40,7 +42,12 @@ private:
 
 class QtMessageBoxes : public MessageBoxes {
 public:
+    // With a scheduler, no timer ticks while a box is open.
+    explicit QtMessageBoxes(Scheduler *scheduler = nullptr) : scheduler_(scheduler) {}
     void show(const QString &text, const QString &title, Icon icon) override;
+
+private:
+    Scheduler *scheduler_;
 };
 
 class QtBeeper : public Beeper {

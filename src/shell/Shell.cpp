@@ -3,11 +3,12 @@
 #include "frame/VariantScreen.h"
 #include "shell/SmallScreens.h"
 #include "variant1/frmOxo1.h"
+#include "variant2/frmOxo2.h"
 #include "variant3/frmOxo3.h"
+#include "variant4/frmOxo4.h"
 #include "variant5/frmOxo5.h"
 #include "variant5/frmOxo5Score.h"
-#include "variant2/frmOxo2.h"
-#include "variant4/frmOxo4.h"
+#include "variant6/frmOxo6.h"
 #include "variant7/frmOxo7.h"
 
 namespace kruizel::shell {
@@ -18,12 +19,13 @@ Screen *construct(ScreenId id, Context &ctx)
 {
     switch (id) {
     case ScreenId::Oxo1: return new frmOxo1(ctx);
+    case ScreenId::Oxo2: return new frmOxo2(ctx);
     case ScreenId::Oxo3: return new frmOxo3(ctx);
-    case ScreenId::Oxo7: return new frmOxo7(ctx);
+    case ScreenId::Oxo4: return new frmOxo4(ctx);
     case ScreenId::Oxo5: return new frmOxo5(ctx);
     case ScreenId::Oxo5Score: return new frmOxo5Score(ctx);
-    case ScreenId::Oxo2: return new frmOxo2(ctx);
-    case ScreenId::Oxo4: return new frmOxo4(ctx);
+    case ScreenId::Oxo6: return new frmOxo6(ctx);
+    case ScreenId::Oxo7: return new frmOxo7(ctx);
     case ScreenId::Laden: return new frmLaden(ctx, hooks());
     case ScreenId::Intro: return new frmIntro(ctx);
     case ScreenId::Gebruik: return new frmGebruik(ctx);
@@ -36,12 +38,13 @@ bool built(ScreenId id)
 {
     switch (id) {
     case ScreenId::Oxo1:
+    case ScreenId::Oxo2:
     case ScreenId::Oxo3:
-    case ScreenId::Oxo7:
+    case ScreenId::Oxo4:
     case ScreenId::Oxo5:
     case ScreenId::Oxo5Score:
-    case ScreenId::Oxo2:
-    case ScreenId::Oxo4:
+    case ScreenId::Oxo6:
+    case ScreenId::Oxo7:
     case ScreenId::Laden:
     case ScreenId::Intro:
     case ScreenId::Gebruik:
@@ -55,7 +58,8 @@ bool built(ScreenId id)
 
 const ShellHooks &hooks()
 {
-    static const ShellHooks h{ built, {} };
+    // Variant 6 is opened through its board check, which loads the shared screen afresh.
+    static const ShellHooks h{ built, [](ScreenRegistry &screens) { Oxo6::ControleerBord(screens); } };
     return h;
 }
 

@@ -38,6 +38,7 @@ TestApp::TestApp(Random *randomSource, Media *realMedia)
         return true;
     }();
     Q_UNUSED(installed);
+    messages.holds = &scheduler;
     screens.setContext(ctx);
 }
 

@@ -1,5 +1,7 @@
 #include "support/TestServices.h"
 
+#include <optional>
+
 namespace kruizel::test {
 
 double ScriptedRandom::next()
@@ -15,6 +17,9 @@ double ScriptedRandom::next()
 void RecordingMessageBoxes::show(const QString &text, const QString &title, Icon icon)
 {
     boxes.push_back({ text, title, icon });
+    std::optional<Scheduler::ModalHold> hold;
+    if (holds)
+        hold.emplace(*holds);
     if (whileOpen)
         whileOpen(boxes.back());
 }

@@ -3,6 +3,7 @@
 
 #include "board/Random.h"
 #include "media/MusicPlayer.h"
+#include "platform/Scheduler.h"
 #include "platform/Services.h"
 
 #include <QString>
@@ -67,6 +68,8 @@ public:
     std::vector<ShownBox> boxes;
     // Runs while a box "is open", before show() returns.
     std::function<void(const ShownBox &)> whileOpen;
+    // With a scheduler, no timer ticks while a box is open.
+    Scheduler *holds = nullptr;
 };
 
 class CountingBeeper : public Beeper {

@@ -1,0 +1,25 @@
+// The program's application object: where clicks, keys and menu commands enter the game.
+#pragma once
+
+#include <QApplication>
+
+namespace kruizel {
+
+class Scheduler;
+
+// Gives every click, key, shortcut and close request its event stamp on the scheduler,
+// so that timers started while handling it fall due from the moment it began.
+class Application : public QApplication {
+public:
+    Application(int &argc, char **argv);
+    void setScheduler(Scheduler *scheduler) { scheduler_ = scheduler; }
+    bool notify(QObject *receiver, QEvent *event) override;
+
+    // True for the events a player makes: they start an event of their own.
+    static bool isPlayerEvent(const QObject *receiver, const QEvent *event);
+
+private:
+    Scheduler *scheduler_ = nullptr;
+};
+
+} // namespace kruizel

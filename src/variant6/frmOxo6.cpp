@@ -1,0 +1,482 @@
+#include "variant6/frmOxo6.h"
+
+#include "media/SpeelGeluid.h"
+#include "platform/Controls.h"
+#include "platform/Services.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSvgRenderer>
+
+namespace kruizel {
+
+namespace {
+constexpr std::uint32_t kStartenSolo = 0x0000FF00;
+constexpr int kXO2Hoogte = 5415;
+constexpr int kXO2HoogteSpel = 6015;
+constexpr int kXO2HoogteSolo = 7455;
+
+const QString kHarpo = QStringLiteral(".\\Geluid\\harpo.wav");
+const QString kJouwBeurt = QStringLiteral("jouw beurt !");
+const QString kBeurtComputer = QStringLiteral("beurt aan de computer !");
+
+// A design picture compiled into the program, drawn at a size that stays sharp when stretched.
+QPixmap ontwerp(const QString &naam, QSize maat)
+{
+    QSvgRenderer svg(QStringLiteral(":/design/") + naam);
+    QPixmap pm(maat);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    svg.render(&p);
+    return pm;
+}
+
+QLabel *verborgenPrent(QWidget *parent, const QString &name, const QPixmap &pm)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setPixmap(pm);
+    l->hide();
+    return l;
+}
+} // namespace
+
+frmOxo6::frmOxo6(Context &ctx)
+    : VariantScreen(ctx, kId, 6, QStringLiteral("VLINKE TAZEN - KRUIZEL 6 - MET GELUIDEN"))
+{
+    DesignCanvas &c = canvas();
+
+    picX = verborgenPrent(&c, QStringLiteral("picX"), ontwerp(QStringLiteral("v6_x.svg"), { 400, 400 }));
+    picO = verborgenPrent(&c, QStringLiteral("picO"), ontwerp(QStringLiteral("v6_o.svg"), { 400, 400 }));
+    picLeeg = verborgenPrent(&c, QStringLiteral("picLeeg"), QPixmap());
+
+    for (int k = 1; k <= 9; ++k) {
+        auto *v = new ImageControl(&c);
+        v->setObjectName(QStringLiteral("imgVakje%1").arg(k));
+        v->setBorder(true);
+        c.place(v, QRect(480 + 1800 * ((k - 1) % 3), 480 + 1800 * ((k - 1) / 3), 1575, 1575));
+        v->onClick = [this, k] { imgVakje_Click(k); };
+        imgVakje[static_cast<std::size_t>(k - 1)] = v;
+    }
+
+    for (int k = 0; k < 4; ++k) {
+        Lines[static_cast<std::size_t>(k)] = new LineControl(c, bgr(kleur::Navy), 5);
+        Lines[static_cast<std::size_t>(k)]->setObjectName(QStringLiteral("Line%1").arg(k + 1));
+    }
+    Lines[0]->setPoints({ 2160, 360 }, { 2160, 5760 });
+    Lines[1]->setPoints({ 3960, 360 }, { 3960, 5760 });
+    Lines[2]->setPoints({ 360, 3960 }, { 5760, 3960 });
+    Lines[3]->setPoints({ 360, 2160 }, { 5760, 2160 });
+    Shape1 = new ShapeControl(c, bgr(kleur::Donkerblauw), 5);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setRect(QRectF(360, 120, 5415, 5895));
+
+    // The strokes over a won line: three rows, three columns, then 3-5-7 and 1-5-9.
+    const QPixmap h = ontwerp(QStringLiteral("v6_stroke_h.svg"), { 1083, 81 });
+    const QPixmap vert = ontwerp(QStringLiteral("v6_stroke_v.svg"), { 81, 1083 });
+    const std::array<std::pair<QRect, QPixmap>, 8> strepen{ {
+        { QRect(360, 1080, 5415, 405), h },
+        { QRect(360, 2880, 5415, 405), h },
+        { QRect(360, 4680, 5415, 405), h },
+        { QRect(1080, 360, 405, 5415), vert },
+        { QRect(2880, 360, 405, 5415), vert },
+        { QRect(4680, 360, 405, 5415), vert },
+        { QRect(360, 360, 5445, 5445), ontwerp(QStringLiteral("v6_stroke_d2.svg"), { 1089, 1089 }) },
+        { QRect(360, 360, 5445, 5445), ontwerp(QStringLiteral("v6_stroke_d1.svg"), { 1089, 1089 }) },
+    } };
+    for (std::size_t k = 0; k < strepen.size(); ++k) {
+        auto *l = new ImageControl(&c);
+        l->setObjectName(QStringLiteral("Lijn%1").arg(k + 1));
+        l->setPicture(strepen[k].second);
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+        c.place(l, strepen[k].first);
+        l->hide();
+        Lijn[k] = l;
+    }
+
+    // The cover lies over the board and takes its clicks, with or without its picture.
+    imgXO1 = new ImageControl(&c);
+    imgXO1->setObjectName(QStringLiteral("imgXO1"));
+    c.place(imgXO1, QRect(360, 360, 5415, 5415));
+    imgXO2 = new ImageControl(&c);
+    imgXO2->setObjectName(QStringLiteral("imgXO2"));
+    imgXO2->setBorder(true);
+    c.place(imgXO2, QRect(5880, 360, 5775, kXO2Hoogte));
+
+    // The settings panel under the board; the frame's own controls first.
+    placeFrameControls({ 480, 6120 }, { 480, 6540 }, { 6000, 6360 }, { 480, 6240 });
+    c.setDesignRect(lblInstellen, QRect(480, 6120, 5300, 330));
+    lblBeurten = VariantScreen::lblBeurt;
+    lblBeurten->setObjectName(QStringLiteral("lblBeurten"));
+
+    lblNiveau2 = label(QStringLiteral("lblNiveau2"), QStringLiteral("Moeilijkheidsgraad : hoe slim is de computer ?"),
+                       QRect(480, 6960, 5300, 300), 11, bgr(kleur::Blauwgroen), false, true);
+    fraNiveau = frameControl(QStringLiteral("fraNiveau"), QRect(480, 7300, 5300, 380));
+    const QStringList niveaus{ QStringLiteral("Gemakkelijk"), QStringLiteral("Normaal"), QStringLiteral("Moeilijk") };
+    for (int n = 1; n <= 3; ++n) {
+        QRadioButton *o = option(QStringLiteral("optNiveau%1").arg(n), niveaus[n - 1],
+                                 QRect(1800 * (n - 1), 0, 1750, 360), fraNiveau);
+        QObject::connect(o, &QRadioButton::clicked, this, [this, n] { optNiveau_Click(n); });
+        optNiveau[static_cast<std::size_t>(n - 1)] = o;
+    }
+    optNiveau[0]->setChecked(true);
+    fraComputerSolo = frameControl(QStringLiteral("fraComputerSolo"), QRect(480, 7780, 5300, 380));
+    optComputerSolo = option(QStringLiteral("optComputerSolo"), QStringLiteral("Computer tegen computer ?"),
+                             QRect(0, 0, 4200, 360), fraComputerSolo);
+    QObject::connect(optComputerSolo, &QRadioButton::clicked, this, [this] { optComputerSolo_Click(); });
+
+    cmdStarten2 = button(QStringLiteral("cmdStarten2"), QStringLiteral("Starten"), QRect(9480, 7080, 2400, 600),
+                         bgr(kStartenSolo), 14);
+    cmdStarten2->hide();
+    cmdStarten2->setEnabled(false);
+
+    lblBericht2 = label(QStringLiteral("lblBericht2"), QStringLiteral("Mededelingen :"), QRect(6000, 6600, 3000, 400),
+                        14, bgr(kleur::Navy), true, true);
+    lblBericht2->hide();
+    lblBericht = label(QStringLiteral("lblBericht"), QStringLiteral("Veel speelplezier !"), QRect(6000, 7080, 5600, 480),
+                       16, bgr(kleur::Donkerrood), true);
+    lblBericht->setFrameShape(QFrame::Box);
+    lblBericht->setWordWrap(false);
+    lblBericht->hide();
+
+    txtSpelBezig = hiddenField(QStringLiteral("txtSpelBezig"), QStringLiteral("0"));
+    txtGeluid = hiddenField(QStringLiteral("txtGeluid"), QStringLiteral("0"));
+    txtAantalBeurten = hiddenField(QStringLiteral("txtAantalBeurten"), QStringLiteral("20"));
+    lblNiveau = label(QStringLiteral("lblNiveau"), QStringLiteral("1"), {}, 8, Qt::black);
+    lblNiveau->hide();
+    lblBeurt = label(QStringLiteral("lblBeurt"), QString(), {}, 8, Qt::black);
+    lblBeurt->hide();
+
+    std::vector<QWidget *> stapel{ imgXO1 };
+    for (ImageControl *l : Lijn)
+        stapel.push_back(l);
+    for (ImageControl *v : imgVakje)
+        stapel.push_back(v);
+    for (auto it = stapel.rbegin(); it != stapel.rend(); ++it)
+        (*it)->raise();
+
+    QObject::connect(optBeurt20, &QRadioButton::clicked, this, [this] { optBeurt20_Click(); });
+    QObject::connect(optBeurt50, &QRadioButton::clicked, this, [this] { optBeurt50_Click(); });
+    QObject::connect(cmdStarten, &QPushButton::clicked, this, [this] { cmdStarten_Click(); });
+    QObject::connect(cmdStarten2, &QPushButton::clicked, this, [this] { cmdStarten2_Click(); });
+
+    for (int k = 1; k <= 9; ++k)
+        celTimers[static_cast<std::size_t>(k - 1)] = &addTimer(1, false, [this, k] { CelTimer_Timer(k); });
+    Timer14 = &addTimer(1, true, [this] { Timer14_Timer(); });
+    Timer13 = &addTimer(1000, true, [this] { Timer13_Timer(); });
+    tmrControle = &addTimer(2000, false, [this] { tmrControle_Timer(); });
+    TimerTerugval = &addTimer(5000, false, [this] { Timer_Timer(); });
+    for (int w = 0; w < 3; ++w)
+        wisTimers[static_cast<std::size_t>(w)] = &addTimer(2000, false, [this, w] { Wis_Timer(w); });
+}
+
+frmOxo6::~frmOxo6() = default;
+
+std::vector<QWidget *> frmOxo6::instellingen() const
+{
+    return { lblNiveau2, fraNiveau, fraComputerSolo, cmdStarten };
+}
+
+void frmOxo6::Form_Load()
+{
+    resetMatch(instellingen());
+    AantalBeurten = 20;
+    txtAantalBeurten->setText(QStringLiteral("20"));
+    imgXO1->setPicture(ctx_.pictures.load(QStringLiteral("kruizel6.gif")));
+    imgXO2->setPicture(ctx_.pictures.load(QStringLiteral("kruizel6b.jpg")));
+    lblNiveau->setText(QStringLiteral("1"));
+    optComputerSolo->setChecked(false);
+}
+
+QStringList frmOxo6::helpParagraph1() const
+{
+    return {
+        QStringLiteral("1. De bedoeling van het spel is als eerste 3 dezelfde schedels op een rij te hebben."),
+        QStringLiteral("     -> dit mag zowel verticaal, horizontaal als diagonaal"),
+        QStringLiteral("     -> De computer begint. Jij speelt met X. Je gebruikt de muis."),
+        QStringLiteral("     -> Je volgt de 'Mededelingen' op (wacht op geluid en tekst !) vooraleer ergens te klikken !"),
+        QStringLiteral("     ->   (de computer heeft soms enige tijd nodig om te berekenen (of een trucje te gebruiken !))"),
+        QString(),
+        QStringLiteral("     -> Je begint met het spel in te stellen :"),
+        QStringLiteral("     -> kies het aantal spelbeurten ( 20 of 50) dat je wil spelen vooraleer het spel beslist is !"),
+        QStringLiteral("     -> kies een moeilijkheidsgraad ( bij 'Gemakkelijk' krijg je soms dubbele punten)"),
+        QStringLiteral("     -> je kan de computer ook tegen zichzelf laten spelen (kun je afkijken wat goede zetten zijn !)"),
+    };
+}
+
+QString frmOxo6::helpParagraph4() const
+{
+    return QStringLiteral("4. Je kan de zowel geluiden van dit spel als de achtergrondmuziek in- en uitschakelen.");
+}
+
+void frmOxo6::addVariantMenuItems(QMenu *menu)
+{
+    QMenu *geluid = menu->addMenu(QStringLiteral("Geluid aan/uit"));
+    geluid->setObjectName(QStringLiteral("mnuGeluidMenu"));
+    geluid->menuAction()->setObjectName(QStringLiteral("mnuGeluid"));
+    mnuGeluid1 = geluid->addAction(QStringLiteral("Met geluid"));
+    mnuGeluid1->setObjectName(QStringLiteral("mnuGeluid1"));
+    mnuGeluid1->setEnabled(false);
+    mnuGeluid2 = geluid->addAction(QStringLiteral("Zonder geluid"));
+    mnuGeluid2->setObjectName(QStringLiteral("mnuGeluid2"));
+    QObject::connect(mnuGeluid1, &QAction::triggered, this, [this] { mnuGeluid1_Click(); });
+    QObject::connect(mnuGeluid2, &QAction::triggered, this, [this] { mnuGeluid2_Click(); });
+}
+
+// ---- the cells
+
+Oxo6::Bord frmOxo6::bord() const
+{
+    Oxo6::Bord b{};
+    for (std::size_t i = 0; i < 9; ++i)
+        b[i] = { toont_[i], imgVakje[i]->isEnabled() };
+    return b;
+}
+
+void frmOxo6::zetBord(const Oxo6::Bord &b)
+{
+    for (int k = 1; k <= 9; ++k) {
+        toon(k, b[static_cast<std::size_t>(k - 1)].toont);
+        zetOpen(k, b[static_cast<std::size_t>(k - 1)].open);
+    }
+}
+
+bool frmOxo6::computerSolo() const { return optComputerSolo->isChecked(); }
+
+bool frmOxo6::controleLoopt() const { return tmrControle->isEnabled(); }
+
+void frmOxo6::toon(int vakje, Mark m)
+{
+    const auto i = static_cast<std::size_t>(vakje - 1);
+    toont_[i] = m;
+    const QLabel *bron = m == Mark::X ? picX : m == Mark::O ? picO : picLeeg;
+    imgVakje[i]->setPicture(bron->pixmap());
+}
+
+void frmOxo6::zetOpen(int vakje, bool open) { imgVakje[static_cast<std::size_t>(vakje - 1)]->setEnabled(open); }
+
+void frmOxo6::sluitAlles()
+{
+    for (int k = 1; k <= 9; ++k)
+        zetOpen(k, false);
+}
+
+// ---- procedures
+
+void frmOxo6::SpeelZetGeluid()
+{
+    Oxo6::SpeelGeluid(ctx_.media, txtGeluid->text() == u"1" ? QString() : kHarpo);
+}
+
+void frmOxo6::VerbergInstellingen()
+{
+    showScoreboard(instellingen());
+    cmdStarten2->hide();
+    imgXO1->hide();
+}
+
+void frmOxo6::StartControle() { tmrControle->setEnabled(true); }
+
+void frmOxo6::WillekeurigeZet()
+{
+    ctx_.random.randomize();
+    if (const auto cel = Oxo6::WillekeurigeZet(bord(), ctx_.random))
+        celTimer(*cel).setEnabled(true);
+    else
+        Oxo6::ControleerBord(ctx_.screens);
+}
+
+// ---- settings
+
+void frmOxo6::optBeurt20_Click()
+{
+    AantalBeurten = 20;
+    txtAantalBeurten->setText(QStringLiteral("20"));
+}
+
+void frmOxo6::optBeurt50_Click()
+{
+    AantalBeurten = 50;
+    txtAantalBeurten->setText(QStringLiteral("50"));
+}
+
+void frmOxo6::optNiveau_Click(int niveau) { lblNiveau->setText(QString::number(niveau)); }
+
+void frmOxo6::optComputerSolo_Click()
+{
+    optComputerSolo->setChecked(true);
+    cmdStarten2->setEnabled(true);
+    cmdStarten2->show();
+}
+
+void frmOxo6::cmdStarten_Click()
+{
+    QRect r = canvas().designRect(imgXO2);
+    canvas().setDesignRect(imgXO2, QRect(r.topLeft(), QSize(r.width(), kXO2HoogteSpel)));
+    txtSpelBezig->setText(QStringLiteral("1"));
+    // A lone option button: it only lets go when told to.
+    optComputerSolo->setAutoExclusive(false);
+    optComputerSolo->setChecked(false);
+    optComputerSolo->setAutoExclusive(true);
+    lblBericht->show();
+    lblBericht2->show();
+    AanDeBeurt = 2;
+    StartControle();
+    WillekeurigeZet();
+    VerbergInstellingen();
+}
+
+void frmOxo6::cmdStarten2_Click()
+{
+    QRect r = canvas().designRect(imgXO2);
+    canvas().setDesignRect(imgXO2, QRect(r.topLeft(), QSize(r.width(), kXO2HoogteSolo)));
+    txtSpelBezig->setText(QStringLiteral("1"));
+    lblBericht->hide();
+    lblBericht2->hide();
+    AanDeBeurt = 2;
+    tmrControle->setEnabled(true);
+    optComputerSolo->setChecked(true);
+    VerbergInstellingen();
+}
+
+// ---- play
+
+void frmOxo6::imgVakje_Click(int vakje)
+{
+    if (AanDeBeurt == 2) {
+        TimerTerugval->setEnabled(true);
+        return;
+    }
+    if (!(AanDeBeurt == 1 && computerSolo()))
+        celTimer(vakje).setEnabled(true);
+}
+
+void frmOxo6::CelTimer_Timer(int vakje)
+{
+    if (AanDeBeurt != 1 && AanDeBeurt != 2)
+        return;
+    const bool x = AanDeBeurt == 1;
+    SpeelZetGeluid();
+    toon(vakje, x ? Mark::X : Mark::O);
+    zetOpen(vakje, false);
+    AanDeBeurt = x ? 2 : 1;
+    lblBeurt->setText(QString::number(AanDeBeurt));
+    lblBericht->setText(x ? kBeurtComputer : kJouwBeurt);
+    // After the computer's move into cell 4 the controller runs on through the player's turn.
+    if (computerSolo() || (!x && vakje == 4))
+        StartControle();
+    Oxo6::ControleerBord(ctx_.screens);
+    Timer13->setEnabled(true);
+    Timer14->setEnabled(true);
+    celTimer(vakje).setEnabled(false);
+}
+
+void frmOxo6::Timer14_Timer()
+{
+    lblBeurt->setText(QString::number(AanDeBeurt));
+    if (lblBeurt->text() == u"2" && !computerSolo()) {
+        Timer14->setEnabled(false);
+        StartControle();
+    }
+}
+
+void frmOxo6::Timer13_Timer()
+{
+    if (lblBeurt->text() == u"2") {
+        StartControle();
+        Timer13->setEnabled(false);
+    }
+}
+
+void frmOxo6::tmrControle_Timer()
+{
+    if (Oxo6::EindeMatch(*this))
+        return;
+    if (!computerSolo() && AanDeBeurt == 1)
+        return;
+    const Oxo6::Keuze keuze = Oxo6::KiesZet(bord(), lblNiveau->text().toInt(), ctx_.random);
+    switch (keuze.stap) {
+    case Oxo6::Stap::Winst:
+    case Oxo6::Stap::Blokkade:
+        // Shown at once, still open: the cell timer places it at the next tick.
+        toon(*keuze.cel, Mark::O);
+        celTimer(*keuze.cel).setEnabled(true);
+        tmrControle->setEnabled(false);
+        TimerTerugval->setEnabled(false);
+        return;
+    case Oxo6::Stap::Hoek:
+        toon(*keuze.cel, Mark::O);
+        zetOpen(*keuze.cel, false);
+        celTimer(*keuze.cel).setEnabled(true);
+        Oxo6::ControleerBord(ctx_.screens);
+        tmrControle->setEnabled(false);
+        TimerTerugval->setEnabled(false);
+        return;
+    case Oxo6::Stap::Willekeurig:
+        if (keuze.cel)
+            celTimer(*keuze.cel).setEnabled(true);
+        else
+            Oxo6::ControleerBord(ctx_.screens); // a finished board still shown: counted again
+        TimerTerugval->setEnabled(false);
+        tmrControle->setEnabled(false);
+        return;
+    }
+}
+
+void frmOxo6::Timer_Timer()
+{
+    if (AanDeBeurt != 2)
+        return;
+    SpeelZetGeluid();
+    const int k = Oxo6::Terugvalzet(ctx_.random);
+    toon(k, Mark::O);
+    zetOpen(k, false);
+    celTimer(k).setEnabled(false);
+    AanDeBeurt = 1;
+    lblBeurt->setText(QStringLiteral("1"));
+    lblBericht->setText(kJouwBeurt);
+    if (computerSolo())
+        StartControle();
+    Oxo6::ControleerBord(ctx_.screens);
+    Timer13->setEnabled(true);
+    Timer14->setEnabled(true);
+}
+
+void frmOxo6::Wis_Timer(int welke)
+{
+    for (ImageControl *l : Lijn)
+        l->hide();
+    for (int k = 1; k <= 9; ++k) {
+        toon(k, Mark::Empty);
+        zetOpen(k, true);
+    }
+    const bool computer = welke == 0 || (welke == 2 && AanDeBeurt == 2);
+    lblBericht->setText(computer ? kBeurtComputer : kJouwBeurt);
+    wisTimers[static_cast<std::size_t>(welke)]->setEnabled(false);
+    // The controller may have spent its tick counting the finished board again, and the
+    // one-second timer may have stopped before: the computer then starts on its own turn
+    // (every turn is its own when it plays itself).
+    if ((AanDeBeurt == 2 || computerSolo()) && txtScoreTotaal->text().toInt() < AantalBeurten)
+        StartControle();
+}
+
+void frmOxo6::mnuGeluid1_Click()
+{
+    mnuGeluid1->setEnabled(false);
+    mnuGeluid2->setEnabled(true);
+    txtGeluid->setText(QStringLiteral("0"));
+}
+
+void frmOxo6::mnuGeluid2_Click()
+{
+    mnuGeluid1->setEnabled(true);
+    mnuGeluid2->setEnabled(false);
+    txtGeluid->setText(QStringLiteral("1"));
+}
+
+} // namespace kruizel

@@ -1,0 +1,458 @@
+// Variant 6 played through its controls on the virtual clock: the chain of timers, the
+// sounds, the board check with its double count, and whole computer-against-computer matches.
+#include "platform/Controls.h"
+#include "shell/Navigation.h"
+#include "shell/Shell.h"
+#include "support/TestApp.h"
+#include "variant1/frmOxo1.h"
+#include "variant6/frmOxo6.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <set>
+
+using namespace kruizel;
+using namespace kruizel::test;
+
+namespace {
+
+const QString kHarpo = QStringLiteral(".\\Geluid\\harpo.wav");
+const QString kFluito = QStringLiteral(".\\Geluid\\fluito.wav");
+
+struct Fixture {
+    explicit Fixture(Random *random = nullptr) : app(random), screen(open(app)) {}
+
+    static frmOxo6 &open(TestApp &app)
+    {
+        nav::openVariant(app.screens, 6, shell::hooks());
+        app.settle();
+        return app.shared<frmOxo6>();
+    }
+    template <class T = QWidget> T *w(const QString &name) const { return control<T>(screen, name); }
+    QString text(const QString &name) const
+    {
+        if (auto *l = screen.findChild<QLabel *>(name))
+            return l->text();
+        return w<QLineEdit>(name)->text();
+    }
+    ImageControl *cell(int k) const { return w<ImageControl>(QStringLiteral("imgVakje%1").arg(k)); }
+    void clickCell(int k) { click(cell(k)); }
+    void level(int n) { click(w(QStringLiteral("optNiveau%1").arg(n))); }
+    void starten() { click(w(QStringLiteral("cmdStarten"))); }
+    // The board as marks: X and O for closed cells, x and o for shown but open ones.
+    QString board() const
+    {
+        QString s;
+        const Oxo6::Bord b = screen.bord();
+        for (int i = 0; i < 9; ++i) {
+            const auto &c = b[static_cast<std::size_t>(i)];
+            QChar ch = c.toont == Mark::X ? u'X' : c.toont == Mark::O ? u'O' : (c.open ? u'.' : u'#');
+            if (c.open && c.toont != Mark::Empty)
+                ch = ch.toLower();
+            s += ch;
+            if (i == 2 || i == 5)
+                s += u'/';
+        }
+        return s;
+    }
+    QStringList sounds() const { return app.media.sounds.played; }
+    void clearSounds() { app.media.sounds.played.clear(); }
+    QString score() const
+    {
+        return QStringLiteral("%1-%2-%3 of %4").arg(text(QStringLiteral("lblScore1")), text(QStringLiteral("lblScore2")),
+                                                   text(QStringLiteral("lblScore3")),
+                                                   text(QStringLiteral("txtScoreTotaal")));
+    }
+
+    TestApp app;
+    frmOxo6 &screen;
+};
+
+} // namespace
+
+class TestVariant6Screen : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void opensThroughItsBoardCheckWithOneWhistle()
+    {
+        Fixture f;
+        QVERIFY(f.screen.isVisible());
+        QCOMPARE(f.screen.windowTitle(), QStringLiteral("VLINKE TAZEN - KRUIZEL 6 - MET GELUIDEN"));
+        QCOMPARE(f.sounds(), QStringList{ kFluito });
+        QCOMPARE(f.board(), QStringLiteral(".../.../..."));
+        QCOMPARE(f.text(QStringLiteral("txtSpelBezig")), QStringLiteral("0"));
+        QCOMPARE(f.text(QStringLiteral("lblNiveau")), QStringLiteral("1"));
+        QCOMPARE(f.w<QLabel>(QStringLiteral("lblBeurten"))->text(), QStringLiteral("Hoeveel beurten ?"));
+        QVERIFY(f.w(QStringLiteral("imgXO1"))->isVisible());
+        QVERIFY(!f.w(QStringLiteral("cmdStarten2"))->isVisible());
+        QVERIFY(!f.app.menuItem(f.screen, QStringLiteral("mnuSpel6"))->isEnabled());
+        QVERIFY(!f.app.menuItem(f.screen, QStringLiteral("mnuGeluid1"))->isEnabled());
+        QVERIFY(f.app.menuItem(f.screen, QStringLiteral("mnuGeluid2"))->isEnabled());
+    }
+
+    void opensFromVariant1AndFromTheLoadingScreenAfresh()
+    {
+        TestApp app;
+        Screen &v1 = app.screens.shared(ScreenId::Oxo1);
+        app.screens.show(v1);
+        app.trigger(v1, QStringLiteral("mnuSpel6"));
+        auto &v6 = app.shared<frmOxo6>();
+        QCOMPARE(app.front(), &v6);
+        QCOMPARE(app.media.sounds.played, QStringList{ kFluito });
+        click(control(v6, QStringLiteral("cmdStarten")));
+        app.trigger(v6, QStringLiteral("mnuOpnieuw"));
+        app.advance(1000);
+        auto &again = app.shared<frmOxo6>();
+        QCOMPARE(app.front(), &again);
+        QCOMPARE(control<QLineEdit>(again, QStringLiteral("txtSpelBezig"))->text(), QStringLiteral("0"));
+        QVERIFY(control(again, QStringLiteral("cmdStarten"))->isVisible());
+    }
+
+    void theCoverTakesTheBoardsClicksUntilStartenEvenWithoutItsPicture()
+    {
+        TestApp app;
+        app.pictures = Pictures(QStringLiteral("/nergens"));
+        frmOxo6 &screen = Fixture::open(app);
+        auto *cover = control<ImageControl>(screen, QStringLiteral("imgXO1"));
+        QVERIFY(cover->picture().isNull());
+        QWidget *cell5 = control(screen, QStringLiteral("imgVakje5"));
+        const QPoint middle = cell5->geometry().center();
+        QCOMPARE(screen.canvas().childAt(middle), cover);
+        click(control(screen, QStringLiteral("cmdStarten")));
+        QCOMPARE(screen.canvas().childAt(middle), cell5);
+    }
+
+    void sounds_data()
+    {
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<QStringList>("sounds");
+        QTest::newRow("the computer's first move") << "first" << QStringList{ kHarpo, kFluito };
+        QTest::newRow("a move that does not end the game") << "move" << QStringList{ kHarpo, kFluito };
+        QTest::newRow("a move that ends the game") << "win" << QStringList{ kHarpo };
+        QTest::newRow("the level-3 corner: check at once, then the cell timer")
+            << "corner" << QStringList{ kFluito, kHarpo, kFluito };
+        QTest::newRow("the fallback move") << "fallback" << QStringList{ kHarpo, kFluito };
+        QTest::newRow("sound off: the empty path, the music untouched")
+            << "off" << QStringList{ QString(), QString() };
+    }
+    void sounds()
+    {
+        QFETCH(QString, event);
+        QFETCH(QStringList, sounds);
+        ScriptedRandom random{ 0.0 }; // the random move takes the first open cell
+        Fixture f(&random);
+        if (event == u"corner")
+            f.level(3);
+        if (event == u"off")
+            f.app.trigger(f.screen, QStringLiteral("mnuGeluid2"));
+        f.starten();
+        if (event == u"fallback") {
+            f.clearSounds();
+            f.screen.Timer_Timer(); // five seconds into the computer's turn
+            QCOMPARE(f.sounds(), sounds);
+            return;
+        }
+        if (event == u"first" || event == u"off") {
+            f.clearSounds();
+            f.app.advance(16);
+            QCOMPARE(f.board(), QStringLiteral("O../.../..."));
+            QCOMPARE(f.sounds(), sounds);
+            QVERIFY(f.app.media.lastPlayer() == nullptr || f.app.media.lastPlayer()->stops == 0);
+            return;
+        }
+        f.app.advance(16);
+        if (event == u"win")
+            f.screen.zetBord(Oxo6::parseBord("XX./OO./O.."));
+        f.clearSounds();
+        f.clickCell(event == u"win" ? 3 : 5);
+        f.app.advance(16);
+        if (event == u"corner") {
+            f.clearSounds();
+            f.app.advance(2100);
+            QCOMPARE(f.board(), QStringLiteral("O.O/.X./..."));
+        }
+        QCOMPARE(f.sounds(), sounds);
+    }
+
+    void helpBoxPromisesTheDoublePoints()
+    {
+        Fixture f;
+        f.app.trigger(f.screen, QStringLiteral("mnuHelp"));
+        QCOMPARE(f.app.messages.boxes.size(), std::size_t(1));
+        QCOMPARE(f.app.messages.boxes[0].title, QStringLiteral("Hulp bij dit spel."));
+        QCOMPARE(f.app.messages.boxes[0].text,
+                 QStringLiteral(
+                     "1. De bedoeling van het spel is als eerste 3 dezelfde schedels op een rij te hebben.\r\n"
+                     "     -> dit mag zowel verticaal, horizontaal als diagonaal\r\n"
+                     "     -> De computer begint. Jij speelt met X. Je gebruikt de muis.\r\n"
+                     "     -> Je volgt de 'Mededelingen' op (wacht op geluid en tekst !) vooraleer ergens te klikken !\r\n"
+                     "     ->   (de computer heeft soms enige tijd nodig om te berekenen (of een trucje te gebruiken !))\r\n"
+                     "\r\n"
+                     "     -> Je begint met het spel in te stellen :\r\n"
+                     "     -> kies het aantal spelbeurten ( 20 of 50) dat je wil spelen vooraleer het spel beslist is !\r\n"
+                     "     -> kies een moeilijkheidsgraad ( bij 'Gemakkelijk' krijg je soms dubbele punten)\r\n"
+                     "     -> je kan de computer ook tegen zichzelf laten spelen (kun je afkijken wat goede zetten zijn !)\r\n"
+                     "\r\n"
+                     "2. Met 'Opnieuw spelen' begin je dit spel helemaal opnieuw.\r\n"
+                     "\r\n"
+                     "3. Met 'Ander spel' kun je een andere versie van 'Kruizel' spelen.\r\n"
+                     "\r\n"
+                     "4. Je kan de zowel geluiden van dit spel als de achtergrondmuziek in- en uitschakelen.\r\n"
+                     "\r\n"
+                     "5. Met 'Stoppen' beëindig je het spel."));
+    }
+
+    void fiftyGamesAndTheLevelsAreKeptInTheHiddenFields()
+    {
+        Fixture f;
+        click(f.w(QStringLiteral("optBeurt50")));
+        QCOMPARE(f.text(QStringLiteral("txtAantalBeurten")), QStringLiteral("50"));
+        f.level(3);
+        QCOMPARE(f.text(QStringLiteral("lblNiveau")), QStringLiteral("3"));
+        f.level(2);
+        QCOMPARE(f.text(QStringLiteral("lblNiveau")), QStringLiteral("2"));
+        click(f.w(QStringLiteral("optComputerSolo")));
+        QVERIFY(f.w(QStringLiteral("cmdStarten2"))->isVisible());
+        QVERIFY(f.w(QStringLiteral("cmdStarten2"))->isEnabled());
+        // "Starten" against the computer lets go of the solo choice.
+        f.starten();
+        QVERIFY(!f.screen.computerSolo());
+        QVERIFY(!f.w(QStringLiteral("cmdStarten2"))->isVisible());
+        QVERIFY(!f.w(QStringLiteral("imgXO1"))->isVisible());
+        QVERIFY(f.w(QStringLiteral("lblBericht"))->isVisible());
+    }
+
+    void soundSwitchesBackOn()
+    {
+        Fixture f;
+        f.app.trigger(f.screen, QStringLiteral("mnuGeluid2"));
+        QCOMPARE(f.text(QStringLiteral("txtGeluid")), QStringLiteral("1"));
+        f.app.trigger(f.screen, QStringLiteral("mnuGeluid1"));
+        QCOMPARE(f.text(QStringLiteral("txtGeluid")), QStringLiteral("0"));
+        QVERIFY(!f.app.menuItem(f.screen, QStringLiteral("mnuGeluid1"))->isEnabled());
+    }
+
+    void aGameAgainstTheComputer()
+    {
+        // u 0.0: every random move takes the first open cell.
+        ScriptedRandom random{ 0.0 };
+        Fixture f(&random);
+        f.level(2);
+        f.starten();
+        QCOMPARE(f.text(QStringLiteral("lblBericht")), QStringLiteral("Veel speelplezier !"));
+        f.app.advance(16);
+        QCOMPARE(f.board(), QStringLiteral("O../.../..."));
+        QCOMPARE(f.text(QStringLiteral("lblBericht")), QStringLiteral("jouw beurt !"));
+        // The controller started at "Starten" runs on: it answers at its own beat.
+        f.clickCell(5);
+        f.app.advance(16);
+        QCOMPARE(f.text(QStringLiteral("lblBericht")), QStringLiteral("beurt aan de computer !"));
+        f.app.advance(2000 - 32);
+        QCOMPARE(f.board(), QStringLiteral("O../.X./..."));
+        f.app.advance(32); // the controller's random move at 2000, its cell timer at 2016
+        QCOMPARE(f.board(), QStringLiteral("OO./.X./..."));
+        // Now the player's move is answered 2 s after the handing-over tick, winning before
+        // blocking.
+        f.clickCell(8);
+        f.app.advance(16);
+        QCOMPARE(f.board(), QStringLiteral("OO./.X./.X."));
+        f.app.advance(2016);
+        QCOMPARE(f.board(), QStringLiteral("OOo/.X./.X."));
+        f.app.advance(16);
+        QCOMPARE(f.board(), QStringLiteral("OOO/#X#/#X#")); // every cell closed until cleared
+        QCOMPARE(f.text(QStringLiteral("lblBericht")), QStringLiteral("De computer wint deze beurt !"));
+        QVERIFY(f.w(QStringLiteral("Lijn1"))->isVisible());
+        QCOMPARE(f.score(), QStringLiteral("0-1-0 of 1"));
+        f.app.advance(2000);
+        QCOMPARE(f.board(), QStringLiteral(".../.../..."));
+        QCOMPARE(f.text(QStringLiteral("lblBericht")), QStringLiteral("jouw beurt !"));
+        QVERIFY(!f.w(QStringLiteral("Lijn1"))->isVisible());
+    }
+
+    void clickDuringTheComputersTurnStartsTheFallback()
+    {
+        ScriptedRandom random{ 0.0, 0.0, 0.5 };
+        Fixture f(&random);
+        f.starten();
+        f.app.advance(16);
+        f.clickCell(5);
+        f.app.advance(16); // X in 5, the computer's turn; the controller moves at 2000
+        f.screen.zetBord(Oxo6::parseBord("O../.X./..."));
+        f.clickCell(9); // places nothing, starts the fallback
+        f.app.advance(16);
+        QCOMPARE(f.board(), QStringLiteral("O../.X./..."));
+        QCOMPARE(f.screen.aanDeBeurt(), 2);
+    }
+
+    void playersGameEndingWhileTheControllerRunsCountsTwiceThenTheComputerOpens()
+    {
+        // The first move goes into cell 4, so the controller runs on through the player's turn.
+        ScriptedRandom random{ 0.35 };
+        Fixture f(&random);
+        f.starten();
+        f.app.advance(16);
+        QCOMPARE(f.board(), QStringLiteral(".../O../..."));
+        QVERIFY(f.screen.controleLoopt());
+        f.screen.zetBord(Oxo6::parseBord("XX./O../O.."));
+        f.app.advance(84);
+        f.clickCell(3); // at 100: X completes 1-2-3
+        f.app.advance(16);
+        QCOMPARE(f.score(), QStringLiteral("1-0-0 of 1"));
+        QCOMPARE(f.text(QStringLiteral("lblBericht")), QStringLiteral("Jij wint deze beurt !"));
+        f.app.advance(2000 - 116);
+        // The controller's tick finds the finished board still shown: the dubbele punten.
+        QCOMPARE(f.score(), QStringLiteral("2-0-0 of 2"));
+        QVERIFY(!f.screen.controleLoopt());
+        f.app.advance(116);
+        QCOMPARE(f.board(), QStringLiteral(".../.../..."));
+        QCOMPARE(f.text(QStringLiteral("lblBericht")), QStringLiteral("beurt aan de computer !"));
+        // No click: the computer opens the next game two seconds after the board was cleared.
+        f.app.advance(2016);
+        QCOMPARE(f.board(), QStringLiteral(".../O../..."));
+        QCOMPARE(f.text(QStringLiteral("lblBericht")), QStringLiteral("jouw beurt !"));
+        QCOMPARE(f.score(), QStringLiteral("2-0-0 of 2"));
+    }
+
+    void aTwentyGameMatchEndsWithItsBoxAndNoTickBehindIt()
+    {
+        // Nine won, ten lost: the player is beaten.
+        Fixture f;
+        f.starten();
+        f.app.advance(16);
+        f.screen.zetBord(Oxo6::parseBord("XXX/O#O/###"));
+        f.w<QLabel>(QStringLiteral("lblScore1"))->setText(QStringLiteral("8"));
+        f.w<QLabel>(QStringLiteral("lblScore2"))->setText(QStringLiteral("10"));
+        // The shown win is the twentieth game: the scoreboard is read back and counted on.
+        Oxo6::ControleerBord(f.app.screens);
+        QCOMPARE(f.text(QStringLiteral("lblScore1")), QStringLiteral("9"));
+        f.w<QLineEdit>(QStringLiteral("txtScoreTotaal"))->setText(QStringLiteral("20"));
+        QString boardBehindTheBox;
+        f.app.messages.whileOpen = [&](const ShownBox &) {
+            f.app.advance(10000);
+            boardBehindTheBox = f.board();
+        };
+        f.app.advance(2000 - 16); // the controller started at "Starten" ticks
+        QVERIFY(f.app.messages.texts().size() == 1);
+        QCOMPARE(f.app.messages.texts(),
+                 QStringList{ QStringLiteral(
+                     "Je werd verslagen door de computer ! Kies in het menu voor 'Opnieuw spelen' of 'Stoppen'.") });
+        QCOMPARE(f.text(QStringLiteral("lblBericht")), QStringLiteral("Alle beurten zijn gespeeld !"));
+        QVERIFY(f.w(QStringLiteral("imgXO1"))->isVisible());
+        QCOMPARE(boardBehindTheBox, QStringLiteral("XXX/O#O/###"));
+        QVERIFY(!f.screen.controleLoopt());
+    }
+
+    void computerAgainstComputerMatch_data()
+    {
+        QTest::addColumn<int>("niveau");
+        QTest::addColumn<QString>("moves");     // per game, '|' between games
+        QTest::addColumn<QString>("intervals"); // every distinct time between two moves, ms
+        QTest::addColumn<QString>("results");   // every count: X, O or = (a double count twice)
+        QTest::addColumn<QString>("score");
+        // A seeded generator; every mark as it appears. Moves come 2016 ms apart: the cell
+        // timer restarts the controller, which moves 2 s later, its cell timer one frame after.
+        // At "Moeilijk" a corner chosen for X shows O first ("O7 X7", one frame apart), and a
+        // corner for O is placed at the controller's tick itself.
+        QTest::newRow("Gemakkelijk") << 1
+            << QStringLiteral("O4 X7 O5 X6 O8 X2 O3 X9 O1 | X5 O4 X3 O6 X1 O7 X8 O9 X2 | O7 X6 O9 X8 O1 X4 O5 | "
+                   "X4 O7 X1 O5 X3 O9 X8 O6 X2 | O3 X1 O4 X2 O5 X6 O7 | X7 O8 X5 O6 X2 O9 X3 | "
+                   "O5 X9 O2 X8 O6 X4 O3 X1 O7 | X3 O4 X9 O8 X1 O2 X5 | O6 X8 O9 X3 O5 X4 O1 | "
+                   "X8 O5 X4 O7 X3 O9 X1 O6 X2 | O4 X5 O8 X6 O7 X9 O1 | X5 O2 X4 O9 X7 O6 X3 | "
+                   "O5 X9 O8 X2 O3 X7 O6 X4 O1 | X2 O1 X9 O3 X4 O6 X5 O7 X8 | O6 X9 O1 X7 O5 X4 O8 X2 O3 | "
+                   "X6 O8 X3 O4 X1 O9 X7 O2 X5 | O2 X5 O7 X6 O8 X9 O3 X1 | O1 X2 O9 X5 O3 X6 O4 X7 O8 | "
+                   "X1 O7 X9 O5 X3 O4 X6 | O3 X4 O5 X7 O8 X2 O1 X9 O6")
+            << QStringLiteral("2016") << QStringLiteral("= X O X O X O X O X O X = X = X X = X =") << QStringLiteral("10-5-5 of 20");
+        QTest::newRow("Normaal") << 2
+            << QStringLiteral("O4 X7 O5 X6 O8 X2 O3 X9 O1 | X5 O4 X3 O7 X1 O2 X9 | O4 X1 O7 X8 O9 X5 O2 X6 O3 | "
+                   "X4 O6 X2 O7 X8 O5 X3 O1 X9 | O9 X1 O4 X7 O2 X5 O3 X6 O8 | X1 O3 X2 O4 X5 O8 X9 | "
+                   "O2 X7 O8 X5 O3 X1 O4 X9 | O5 X6 O2 X8 O9 X1 O7 X3 O4 | X6 O2 X3 O9 X4 O5 X8 O1 | "
+                   "X9 O8 X1 O5 X2 O3 X7 O4 X6 | O2 X6 O8 X5 O4 X9 O3 X1 | O9 X5 O8 X7 O3 X6 O4 X2 O1 | "
+                   "X2 O1 X9 O3 X4 O6 X5 O8 X7 | O2 X6 O9 X1 O7 X8 O5 X3 O4 | X6 O8 X3 O9 X7 O5 X2 O1 | "
+                   "X3 O1 X8 O2 X4 O5 X9 O7 X6 | O7 X5 O6 X3 O1 X4 O2 X9 O8 | X9 O2 X4 O1 X3 O6 X7 O8 X5 | "
+                   "O9 X5 O3 X6 O4 X7 O8 X1 O2 | X4 O5 X8 O9 X1 O7 X3 O2 X6")
+            << QStringLiteral("2016") << QStringLiteral("= X = = = X X = O = X = = = O X = X = =") << QStringLiteral("6-2-12 of 20");
+        QTest::newRow("Moeilijk") << 3
+            << QStringLiteral("O3 O7 X7 O1 X2 O9 X6 O5 | O9 X9 O1 O7 X7 O8 O3 X3 O6 X5 | O3 O9 X9 O7 X5 O1 X2 O4 | "
+                   "O1 X1 O7 O3 X3 O2 O9 X9 O6 X5 | O3 O1 X1 O7 X5 O9 X8 O6 | O7 X7 O3 O9 X9 O8 O1 X1 O4 X5 | "
+                   "O3 O7 X7 O9 X6 O1 X2 O5 | O1 X1 O7 O9 X9 O5 X3 O2 X8 O6 X4 | O1 O7 X7 O9 X5 O3 X2 O6 | "
+                   "O9 X9 O7 O3 X3 O6 O1 X1 O2 X5 | O1 O7 X7 O9 X5 O3 X2 O6 | "
+                   "O1 X1 O7 O9 X9 O5 X3 O2 X8 O6 X4 | O3 O1 X1 O7 X5 O9 X8 O6 | "
+                   "O1 X1 O3 O7 X7 O4 O9 X9 O8 X5 | O1 O7 X7 O9 X5 O3 X2 O6 | O3 X3 O7 O1 X1 O2 O9 X9 O6 X5 | "
+                   "O9 O3 X3 O7 X8 O1 X4 O5 | O9 X9 O1 O7 X7 O8 O3 X3 O6 X5 | O9 O1 X1 O3 X6 O7 X8 O5 | "
+                   "O3 X3 O9 O7 X7 O5 X1 O2 X8 O4 X6")
+            << QStringLiteral("16 2000 2016 2032") << QStringLiteral("O X O X O X O = O X O = O X O X O X O =")
+            << QStringLiteral("7-10-3 of 20");
+    }
+    void computerAgainstComputerMatch()
+    {
+        QFETCH(int, niveau);
+        QFETCH(QString, moves);
+        QFETCH(QString, intervals);
+        QFETCH(QString, results);
+        QFETCH(QString, score);
+        SeededRandom random(2026);
+        Fixture f(&random);
+        f.level(niveau);
+        click(f.w(QStringLiteral("optComputerSolo")));
+        click(f.w(QStringLiteral("cmdStarten2")));
+        QVERIFY(!f.w(QStringLiteral("lblBericht"))->isVisible());
+
+        QStringList games{ QString() };
+        QStringList gotResults;
+        std::set<std::int64_t> gaps;
+        std::int64_t lastMove = -1;
+        QString before = f.board();
+        QString total = f.text(QStringLiteral("txtScoreTotaal"));
+        QString scores = f.score();
+        // Clicks on the board place nothing in this mode.
+        f.clickCell(5);
+        for (std::int64_t t = 0; t < 600000 && f.app.messages.boxes.empty(); t += 16) {
+            f.app.advance(16);
+            const QString now = f.board();
+            const auto marks = [](const QString &b) { return b.count(u'X') + b.count(u'O'); };
+            if (marks(now) < marks(before)) { // cleared, perhaps with the next game's first mark
+                games << QString();
+                before = QStringLiteral(".../.../...");
+            }
+            for (int i = 0; i < now.size(); ++i) {
+                const QChar c = now[i];
+                if ((c == u'X' || c == u'O') && c != before[i]) {
+                    const int cell = i - i / 4 + 1;
+                    games.last() += (games.last().isEmpty() ? QString() : QStringLiteral(" ")) + c + QString::number(cell);
+                    if (lastMove >= 0)
+                        gaps.insert(f.app.scheduler.now() - lastMove);
+                    lastMove = f.app.scheduler.now();
+                }
+            }
+            before = now;
+            if (f.score() != scores) {
+                const QString s1 = f.text(QStringLiteral("lblScore1"));
+                gotResults << (s1 != scores.section(u'-', 0, 0) ? QStringLiteral("X")
+                               : f.text(QStringLiteral("lblScore2")) != scores.section(u'-', 1, 1).section(u' ', 0, 0)
+                                   ? QStringLiteral("O")
+                                   : QStringLiteral("="));
+                scores = f.score();
+            }
+        }
+        if (games.last().isEmpty())
+            games.removeLast();
+        QStringList gapText;
+        for (std::int64_t g : gaps)
+            gapText << QString::number(g);
+        QCOMPARE(f.app.messages.texts(),
+                 QStringList{ QStringLiteral(
+                     "Alle beurten werden gespeeld ! Kies in het menu voor 'Opnieuw spelen' of 'Stoppen'.") });
+        QCOMPARE(games.join(QStringLiteral(" | ")), moves);
+        QCOMPARE(gapText.join(u' '), intervals);
+        QCOMPARE(gotResults.join(u' '), results);
+        QCOMPARE(f.score(), score);
+        QCOMPARE(f.text(QStringLiteral("lblBericht")), QStringLiteral("Alle beurten zijn gespeeld !"));
+        QVERIFY(!f.screen.controleLoopt());
+    }
+};
+
+QTEST_MAIN(TestVariant6Screen)
+#include "tst_variant6_screen.moc"
