@@ -270,6 +270,12 @@ private Q_SLOTS:
         QTest::addColumn<bool>("titleBar");
         QTest::addColumn<bool>("minimise");
         QTest::newRow("variant 1") << ScreenId::Oxo1 << true << true;
+        QTest::newRow("variant 2") << ScreenId::Oxo2 << true << true;
+        QTest::newRow("variant 3") << ScreenId::Oxo3 << true << true;
+        QTest::newRow("variant 4") << ScreenId::Oxo4 << true << true;
+        QTest::newRow("variant 5") << ScreenId::Oxo5 << true << true;
+        QTest::newRow("bookkeeping screen of variant 5") << ScreenId::Oxo5Score << true << true;
+        QTest::newRow("variant 6: no control box") << ScreenId::Oxo6 << true << false;
         QTest::newRow("variant 7: no minimise button, no control box") << ScreenId::Oxo7 << true << false;
         QTest::newRow("loading screen") << ScreenId::Laden << true << true;
         QTest::newRow("info screen") << ScreenId::Gebruik << true << true;

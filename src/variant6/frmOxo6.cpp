@@ -49,6 +49,8 @@ QLabel *verborgenPrent(QWidget *parent, const QString &name, const QPixmap &pm)
 frmOxo6::frmOxo6(Context &ctx)
     : VariantScreen(ctx, kId, 6, QStringLiteral("VLINKE TAZEN - KRUIZEL 6 - MET GELUIDEN"))
 {
+    // No control box: the menu is the only way off this screen.
+    setWindowButtons(WindowButtons::None);
     DesignCanvas &c = canvas();
 
     picX = verborgenPrent(&c, QStringLiteral("picX"), ontwerp(QStringLiteral("v6_x.svg"), { 400, 400 }));
