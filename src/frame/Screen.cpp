@@ -62,6 +62,12 @@ void Screen::stopTimers()
         t->setEnabled(false);
 }
 
+void Screen::releaseWindow()
+{
+    if (!isVisible() && testAttribute(Qt::WA_WState_Created))
+        destroy();
+}
+
 bool Screen::hasRunningTimer() const
 {
     return std::any_of(timers_.begin(), timers_.end(), [](const auto &t) { return t->isEnabled(); });

@@ -49,6 +49,9 @@ public:
 
     // Stops the screen's timers and nothing else (a hidden fresh screen that is never shown again).
     void stopTimers();
+    // Gives the window system's window and pixel buffer of a hidden screen back; a later show
+    // makes them anew.
+    void releaseWindow();
     // Set by the registry when it unloads this screen; its timers' handlers no longer run.
     void markUnloaded() { unloaded_ = true; }
     bool isUnloaded() const { return unloaded_; }

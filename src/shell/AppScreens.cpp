@@ -64,9 +64,12 @@ void AppScreens::show(Screen &s)
 void AppScreens::hide(Screen &s)
 {
     s.hide();
-    // No command shows a hidden fresh screen again: it stays loaded until the end, at rest.
-    if (!isShared(s))
+    // No command shows a hidden fresh screen again: it stays loaded until the end, at rest,
+    // without a window of its own once the event that hid it is over.
+    if (!isShared(s)) {
         s.stopTimers();
+        QMetaObject::invokeMethod(&s, [&s] { s.releaseWindow(); }, Qt::QueuedConnection);
+    }
 }
 
 bool AppScreens::isShared(const Screen &s) const
