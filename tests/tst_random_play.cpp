@@ -425,9 +425,11 @@ private:
                 return counters + QStringLiteral(": a counter below zero");
             if (m.won + m.lost + m.drawn != m.gamesPlayed)
                 return counters + QStringLiteral(": the counters do not add up to the games played");
-            if (m.gamesPlayed > m.gamesInMatch)
+            // Variant 7 sets its match length to 0 once it has shown the result of a full match.
+            const bool overAndClosed = m.gamesInMatch == 0 && (m.gamesPlayed == 20 || m.gamesPlayed == 50);
+            if (!overAndClosed && m.gamesPlayed > m.gamesInMatch)
                 return counters + QStringLiteral(": more games played than the match has");
-            if (m.gamesInMatch != 20 && m.gamesInMatch != 50)
+            if (!overAndClosed && m.gamesInMatch != 20 && m.gamesInMatch != 50)
                 return counters + QStringLiteral(": a match of neither 20 nor 50 games");
             stats.mostGames = std::max(stats.mostGames, m.gamesPlayed);
             if (m.isOver() && !matchesSeen_.count(v)) {
