@@ -35,6 +35,8 @@ int main(int argc, char *argv[])
     }
     kruizel::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kruizel"));
+    // Ties the windows to the installed desktop entry (task bar icon, grouping).
+    QApplication::setDesktopFileName(QStringLiteral("example.vlinketazen.Kruizel"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/design/kruizel.svg")));
     // Screens close through the menu; hiding the last one must not end the program.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace kruizel {
 
 Screen::Screen(Context &ctx, ScreenId id, const QString &caption, QColor background, WindowKind kind)
@@ -66,9 +68,36 @@ void Screen::showScreen()
     activateWindow();
 }
 
+void Screen::stopTimers()
+{
+    for (auto &t : timers_)
+        t->setEnabled(false);
+}
+
+void Screen::releaseWindow()
+{
+    if (!isVisible() && testAttribute(Qt::WA_WState_Created))
+        destroy();
+}
+
+bool Screen::hasRunningTimer() const
+{
+    return std::any_of(timers_.begin(), timers_.end(), [](const auto &t) { return t->isEnabled(); });
+}
+
 Timer &Screen::addTimer(int intervalMs, bool enabled, std::function<void()> handler)
 {
-    timers_.push_back(std::make_unique<Timer>(ctx_.scheduler, std::move(handler)));
+    // A tick that still reaches an unloaded screen (a timer started again after its screen
+    // was unloaded) acts on nothing and is reported, never run.
+    auto guarded = [this, handler = std::move(handler)] {
+        if (unloaded_) {
+            ctx_.screens.tickAfterUnload(*this);
+            return;
+        }
+        if (handler)
+            handler();
+    };
+    timers_.push_back(std::make_unique<Timer>(ctx_.scheduler, std::move(guarded)));
     Timer &t = *timers_.back();
     t.setInterval(intervalMs);
     t.setEnabled(enabled);

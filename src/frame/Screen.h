@@ -54,6 +54,17 @@ public:
     // What a close request from the window system does (the shell makes it "Stoppen").
     void setCloseRequestHandler(std::function<void()> handler) { onCloseRequest_ = std::move(handler); }
 
+    // Stops the screen's timers and nothing else (a hidden fresh screen that is never shown again).
+    void stopTimers();
+    // Gives the window system's window and pixel buffer of a hidden screen back; a later show
+    // makes them anew.
+    void releaseWindow();
+    // Set by the registry when it unloads this screen; its timers' handlers no longer run.
+    void markUnloaded() { unloaded_ = true; }
+    bool isUnloaded() const { return unloaded_; }
+    // True while one of the screen's timers is enabled.
+    bool hasRunningTimer() const;
+
 protected:
     // A timer owned by this screen; it stops when the screen is unloaded.
     Timer &addTimer(int intervalMs, bool enabled, std::function<void()> handler);
@@ -80,6 +91,7 @@ private:
     DesignCanvas *canvas_;
     std::vector<std::unique_ptr<Timer>> timers_;
     std::function<void()> onCloseRequest_;
+    bool unloaded_ = false;
 };
 
 // Reads a counter kept as decimal text, adds one and writes it back without leading zeros.

@@ -28,6 +28,8 @@ public:
     // Every loaded instance, shared or fresh.
     virtual std::vector<Screen *> loaded() const = 0;
     virtual void endProgram() = 0;
+    // A timer of a screen ticked after the screen was unloaded (its handler did not run).
+    virtual void tickAfterUnload(Screen &) {}
 
     template <class T> T &shared() { return static_cast<T &>(shared(T::kId)); }
     template <class T> T &fresh() { return static_cast<T &>(fresh(T::kId)); }

@@ -1,5 +1,6 @@
 #include "platform/Services.h"
 
+#include "platform/DataFolder.h"
 #include "platform/Scheduler.h"
 
 #include <QApplication>
@@ -16,7 +17,8 @@ namespace kruizel {
 
 Pictures Pictures::besideProgram()
 {
-    return Pictures(QCoreApplication::applicationDirPath() + QStringLiteral("/Beeld"));
+    return Pictures(QCoreApplication::applicationDirPath() + QStringLiteral("/Beeld"),
+                    installedDataFolder() + QStringLiteral("/Beeld"));
 }
 
 QString Pictures::pathOf(const QString &name) const
@@ -26,20 +28,31 @@ QString Pictures::pathOf(const QString &name) const
     QString file = name;
     file.replace(u'\\', u'/');
     file = QFileInfo(file).fileName();
-    return folder_ + u'/' + file;
+    const QString first = folder_ + u'/' + file;
+    if (!fallback_.isEmpty() && !QFileInfo::exists(first) && QFileInfo::exists(fallback_ + u'/' + file))
+        return fallback_ + u'/' + file;
+    return first;
 }
 
 QPixmap Pictures::load(const QString &name) const
 {
     const QString path = pathOf(name);
+    // Screens that stay loaded for the whole run (hidden fresh ones) then hold no copy of
+    // their own, and a missing file is named once.
+    const auto cached = cache_.constFind(path);
+    if (cached != cache_.constEnd())
+        return *cached;
     QImageReader reader(path);
     const QImage image = reader.read();
     if (image.isNull()) {
         std::fprintf(stderr, "kruizel: picture %s could not be read (%s); the screen goes on without it\n",
                      qPrintable(path), qPrintable(reader.errorString()));
+        cache_.insert(path, QPixmap());
         return {};
     }
-    return QPixmap::fromImage(image);
+    const QPixmap picture = QPixmap::fromImage(image);
+    cache_.insert(path, picture);
+    return picture;
 }
 
 void QtMessageBoxes::show(const QString &text, const QString &title, Icon icon)

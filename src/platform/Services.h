@@ -1,6 +1,7 @@
 // The small services a screen may use: message boxes, the beep, pictures.
 #pragma once
 
+#include <QHash>
 #include <QPixmap>
 #include <QString>
 
@@ -28,16 +29,21 @@ public:
 class Pictures {
 public:
     explicit Pictures(QString folder) : folder_(std::move(folder)) {}
-    // The folder of the running program's pictures.
+    // A file missing from folder is read from fallback (the installed game's pictures).
+    Pictures(QString folder, QString fallback) : folder_(std::move(folder)), fallback_(std::move(fallback)) {}
+    // Beeld/ beside the program, then Beeld/ in the installed data folder.
     static Pictures besideProgram();
 
     // name may start with a backslash ("\spook.gif"), as the screens write it.
     // A missing or unreadable file gives an empty picture and one warning line.
+    // Each file is read once: every screen that shows it shares the one copy.
     QPixmap load(const QString &name) const;
     QString pathOf(const QString &name) const;
 
 private:
     QString folder_;
+    QString fallback_;
+    mutable QHash<QString, QPixmap> cache_;
 };
 
 class QtMessageBoxes : public MessageBoxes {

@@ -3,6 +3,7 @@
 #include "frame/Screen.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 
 namespace kruizel {
@@ -63,6 +64,27 @@ void AppScreens::show(Screen &s)
 void AppScreens::hide(Screen &s)
 {
     s.hide();
+    // No command shows a hidden fresh screen again: it stays loaded until the end, at rest,
+    // without a window of its own once the event that hid it is over.
+    if (!isShared(s)) {
+        s.stopTimers();
+        QMetaObject::invokeMethod(&s, [&s] { s.releaseWindow(); }, Qt::QueuedConnection);
+    }
+}
+
+bool AppScreens::isShared(const Screen &s) const
+{
+    for (const auto &[id, screen] : shared_)
+        if (screen == &s)
+            return true;
+    return false;
+}
+
+void AppScreens::tickAfterUnload(Screen &s)
+{
+    if (ticksAfterUnload_++ == 0)
+        std::fprintf(stderr, "kruizel: a timer of the unloaded screen %s ticked; it was ignored\n",
+                     qPrintable(s.objectName().isEmpty() ? s.windowTitle() : s.objectName()));
 }
 
 void AppScreens::unload(Screen &s)
@@ -78,6 +100,7 @@ void AppScreens::unload(Screen &s)
         }
     }
     s.stopEverything();
+    s.markUnloaded();
     s.hide();
     // Deleted once the current event is over: a handler may unload its own screen.
     s.deleteLater();

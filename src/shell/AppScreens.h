@@ -33,6 +33,10 @@ public:
     std::vector<Screen *> loaded() const override;
     void endProgram() override;
     bool hasEnded() const { return ended_; }
+    void tickAfterUnload(Screen &s) override;
+    // Ticks that reached unloaded screens; none in a sound program.
+    int ticksAfterUnload() const { return ticksAfterUnload_; }
+    bool isShared(const Screen &s) const;
 
 private:
     Screen &make(ScreenId id);
@@ -43,6 +47,7 @@ private:
     std::map<ScreenId, Screen *> shared_;
     std::vector<Screen *> loaded_;
     bool ended_ = false;
+    int ticksAfterUnload_ = 0;
 };
 
 } // namespace kruizel

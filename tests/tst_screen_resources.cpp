@@ -1,0 +1,163 @@
+// What a screen holds while it waits: hidden fresh screens at rest, pictures read once and
+// shared, and timers that never reach a screen once it is unloaded.
+#include "platform/Controls.h"
+#include "shell/Shell.h"
+#include "support/TestApp.h"
+#include "variant1/frmOxo1.h"
+
+#include <QImage>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using namespace kruizel;
+using namespace kruizel::test;
+
+namespace {
+
+// A screen with one timer of its own, to unload and hide at will.
+class Probe : public Screen {
+public:
+    explicit Probe(Context &ctx) : Screen(ctx, ScreenId::Laden, QStringLiteral("probe"), Qt::white)
+    {
+        timer = &addTimer(100, true, [this] { ++ticks; });
+    }
+    Timer *timer;
+    int ticks = 0;
+};
+
+// A registry of probes on the test services of app.
+struct Probes {
+    explicit Probes(TestApp &app)
+        : screens([](ScreenId, Context &ctx) { return new Probe(ctx); }, {})
+        , ctx{ app.scheduler, app.messages, app.random, app.beeper, app.pictures, app.media, screens }
+    {
+        screens.setContext(ctx);
+    }
+    AppScreens screens;
+    Context ctx;
+};
+
+void writePicture(const QString &path, QColor colour)
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(colour);
+    QVERIFY(image.save(path, "PNG"));
+}
+
+} // namespace
+
+class TestScreenResources : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void aTimerOfAnUnloadedScreenNeverRuns()
+    {
+        TestApp app;
+        Probes probes(app);
+        auto &probe = static_cast<Probe &>(probes.screens.fresh(ScreenId::Laden));
+        app.scheduler.advance(100);
+        QCOMPARE(probe.ticks, 1);
+        probes.screens.unload(probe);
+        QVERIFY(!probe.timer->isEnabled());
+        // Started again before the screen is gone (a handler that goes on after unloading it).
+        probe.timer->setEnabled(true);
+        app.scheduler.advance(300);
+        QCOMPARE(probe.ticks, 1);
+        QCOMPARE(probes.screens.ticksAfterUnload(), 3);
+        app.settle();
+    }
+
+    void hidingAFreshScreenStopsItsTimersAndASharedOneKeepsThem()
+    {
+        TestApp app;
+        Probes probes(app);
+        auto &shared = static_cast<Probe &>(probes.screens.shared(ScreenId::Laden));
+        auto &fresh = static_cast<Probe &>(probes.screens.fresh(ScreenId::Laden));
+        probes.screens.show(shared);
+        probes.screens.show(fresh);
+        probes.screens.hide(shared);
+        probes.screens.hide(fresh);
+        QVERIFY(shared.hasRunningTimer());
+        QVERIFY(!fresh.hasRunningTimer());
+        app.scheduler.advance(250);
+        QCOMPARE(shared.ticks, 2);
+        QCOMPARE(fresh.ticks, 0);
+        // The shared screen, shown again, goes on where it was.
+        probes.screens.show(shared);
+        app.scheduler.advance(100);
+        QCOMPARE(shared.ticks, 3);
+    }
+
+    // "Opnieuw spelen", then "Ander spel": the fresh variant 1 stays loaded and hidden for
+    // the rest of the run. It must cost as little as possible there.
+    void aHiddenFreshVariantOneRestsAndSharesItsPicture()
+    {
+        TestApp app;
+        shell::start(app.screens);
+        app.trigger(app.shared<frmOxo1>(), QStringLiteral("mnuOpnieuw"));
+        app.advance(1000);
+        auto *fresh = dynamic_cast<frmOxo1 *>(app.front());
+        QVERIFY(fresh && fresh != &app.shared<frmOxo1>());
+        click(control<QPushButton>(*fresh, QStringLiteral("cmdStarten")));
+        QWidget *cell = control(*fresh, QStringLiteral("Vakje4"));
+        click(cell);
+        click(cell); // taken: a beep, and the cells flicker for a few frames
+        QVERIFY(fresh->isFlickering());
+        QVERIFY(fresh->hasRunningTimer());
+
+        app.trigger(*fresh, QStringLiteral("mnuSpel7"));
+        QVERIFY(!fresh->isVisible());
+        QVERIFY(!app.screens.isShared(*fresh));
+        QVERIFY(!fresh->hasRunningTimer());
+
+        const QPixmap own = control<ImageControl>(*fresh, QStringLiteral("imgOxo"))->picture();
+        const QPixmap shared = control<ImageControl>(app.shared<frmOxo1>(), QStringLiteral("imgOxo"))->picture();
+        QVERIFY(!own.isNull());
+        QCOMPARE(own.cacheKey(), shared.cacheKey());
+    }
+
+    void aPictureIsReadOnceForEveryScreen()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("spook.gif"));
+        writePicture(path, Qt::red);
+        Pictures pictures(dir.path());
+        const QPixmap first = pictures.load(QStringLiteral("\\spook.gif"));
+        QVERIFY(QFile::remove(path));
+        const QPixmap second = pictures.load(QStringLiteral("spook.gif"));
+        QVERIFY(!second.isNull());
+        QCOMPARE(second.cacheKey(), first.cacheKey());
+    }
+
+    void picturesBesideTheProgramComeBeforeTheInstalledOnes_data()
+    {
+        QTest::addColumn<bool>("beside");
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<QString>("readFrom");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("both") << true << true << "beside" << QColor(Qt::red);
+        QTest::newRow("only installed") << false << true << "installed" << QColor(Qt::blue);
+        QTest::newRow("only beside") << true << false << "beside" << QColor(Qt::red);
+        QTest::newRow("neither") << false << false << "beside" << QColor();
+    }
+    void picturesBesideTheProgramComeBeforeTheInstalledOnes()
+    {
+        QFETCH(bool, beside);
+        QFETCH(bool, installed);
+        QFETCH(QString, readFrom);
+        QFETCH(QColor, colour);
+        QTemporaryDir dir;
+        QDir(dir.path()).mkpath(QStringLiteral("beside"));
+        QDir(dir.path()).mkpath(QStringLiteral("installed"));
+        if (beside)
+            writePicture(dir.filePath(QStringLiteral("beside/clown.gif")), Qt::red);
+        if (installed)
+            writePicture(dir.filePath(QStringLiteral("installed/clown.gif")), Qt::blue);
+        Pictures pictures(dir.filePath(QStringLiteral("beside")), dir.filePath(QStringLiteral("installed")));
+        QCOMPARE(pictures.pathOf(QStringLiteral("\\clown.gif")), dir.filePath(readFrom + QStringLiteral("/clown.gif")));
+        const QPixmap p = pictures.load(QStringLiteral("\\clown.gif"));
+        QCOMPARE(p.isNull() ? QColor() : p.toImage().pixelColor(0, 0), colour);
+    }
+};
+
+QTEST_MAIN(TestScreenResources)
+#include "tst_screen_resources.moc"
