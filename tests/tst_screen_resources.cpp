@@ -113,6 +113,9 @@ private Q_SLOTS:
         const QPixmap shared = control<ImageControl>(app.shared<frmOxo1>(), QStringLiteral("imgOxo"))->picture();
         QVERIFY(!own.isNull());
         QCOMPARE(own.cacheKey(), shared.cacheKey());
+        // Two music players in all: the first shared screen's and the one of the shared screen
+        // loaded again for the music; the fresh screen never made one.
+        QCOMPARE(app.media.made, 2);
     }
 
     void aPictureIsReadOnceForEveryScreen()

@@ -36,7 +36,6 @@ constexpr std::array<std::array<int, 4>, 8> kLijnen{ {
 
 frmOxo1::frmOxo1(Context &ctx)
     : VariantScreen(ctx, kId, 1, QStringLiteral("VLINKE TAZEN - KRUIZEL 1 - MET KLEURENWISSEL"))
-    , MediaPlayer1_(ctx.media.makeMusicPlayer())
 {
     DesignCanvas &c = canvas();
     txtSpeler = hiddenField(QStringLiteral("txtSpeler"), QStringLiteral("0"));
@@ -157,7 +156,17 @@ void frmOxo1::Form_Load()
 void frmOxo1::stopEverything()
 {
     VariantScreen::stopEverything();
-    MediaPlayer1_->closeOutput();
+    if (MediaPlayer1_)
+        MediaPlayer1_->closeOutput();
+}
+
+MusicPlayer &frmOxo1::MediaPlayer1()
+{
+    // Made on first use: only the shared screen ever plays, and a synthesiser with its
+    // SoundFont is megabytes that a fresh screen, kept hidden until the end, must not hold.
+    if (!MediaPlayer1_)
+        MediaPlayer1_ = ctx_.media.makeMusicPlayer();
+    return *MediaPlayer1_;
 }
 
 QStringList frmOxo1::helpParagraph1() const

@@ -25,7 +25,7 @@ public:
 
     void Form_Load() override;
     void stopEverything() override;
-    MusicPlayer &MediaPlayer1() override { return *MediaPlayer1_; }
+    MusicPlayer &MediaPlayer1() override;
 
     QString helpMenuCaption() const override { return QStringLiteral("Uitleg bij het spel"); }
     QStringList helpParagraph1() const override;
