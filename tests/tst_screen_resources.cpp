@@ -6,6 +6,7 @@
 #include "variant1/frmOxo1.h"
 
 #include <QImage>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -104,18 +105,29 @@ private Q_SLOTS:
         QVERIFY(fresh->isFlickering());
         QVERIFY(fresh->hasRunningTimer());
 
+        // Both screens show one picture read once.
+        const QPixmap own = control<ImageControl>(*fresh, QStringLiteral("imgOxo"))->picture();
+        const QPixmap shared = control<ImageControl>(app.shared<frmOxo1>(), QStringLiteral("imgOxo"))->picture();
+        QVERIFY(!own.isNull());
+        QCOMPARE(own.cacheKey(), shared.cacheKey());
+
         app.trigger(*fresh, QStringLiteral("mnuSpel7"));
         QVERIFY(!fresh->isVisible());
         QVERIFY(!app.screens.isShared(*fresh));
         QVERIFY(!fresh->hasRunningTimer());
 
-        const QPixmap own = control<ImageControl>(*fresh, QStringLiteral("imgOxo"))->picture();
-        const QPixmap shared = control<ImageControl>(app.shared<frmOxo1>(), QStringLiteral("imgOxo"))->picture();
-        QVERIFY(!own.isNull());
-        QCOMPARE(own.cacheKey(), shared.cacheKey());
         // Two music players in all: the first shared screen's and the one of the shared screen
         // loaded again for the music; the fresh screen never made one.
         QCOMPARE(app.media.made, 2);
+
+        // Once the event that hid it is over, it keeps its match but no control, menu or window.
+        app.settle();
+        QVERIFY(fresh->isRetired());
+        QCOMPARE(app.loadedCount(ScreenId::Oxo1), 2);
+        QVERIFY(!fresh->findChild<QWidget *>(QStringLiteral("imgOxo")));
+        QVERIFY(!fresh->findChild<QMenu *>());
+        QVERIFY(!fresh->testAttribute(Qt::WA_WState_Created));
+        QCOMPARE(fresh->match().gamesPlayed, 0);
     }
 
     void aPictureIsReadOnceForEveryScreen()

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QShortcut>
 
 #include <algorithm>
 
@@ -74,9 +75,21 @@ void Screen::stopTimers()
         t->setEnabled(false);
 }
 
-void Screen::releaseWindow()
+void Screen::retire()
 {
-    if (!isVisible() && testAttribute(Qt::WA_WState_Created))
+    if (isVisible())
+        return;
+    stopTimers();
+    // The controls, the menu and its shortcuts go; the screen's typed state (its match) stays.
+    // The control members of the screen now point nowhere: a retired screen runs no handler,
+    // since it has no controls, no menu and no running timer left to start one.
+    for (QShortcut *shortcut : findChildren<QShortcut *>(Qt::FindDirectChildrenOnly))
+        delete shortcut;
+    delete menuWidget();
+    delete takeCentralWidget();
+    canvas_ = nullptr;
+    retired_ = true;
+    if (testAttribute(Qt::WA_WState_Created))
         destroy();
 }
 

@@ -56,9 +56,10 @@ public:
 
     // Stops the screen's timers and nothing else (a hidden fresh screen that is never shown again).
     void stopTimers();
-    // Gives the window system's window and pixel buffer of a hidden screen back; a later show
-    // makes them anew.
-    void releaseWindow();
+    // A hidden fresh screen is never shown again: it gives back its controls, its menu and
+    // its window (and their pixel buffer), keeping only its state until it is unloaded.
+    void retire();
+    bool isRetired() const { return retired_; }
     // Set by the registry when it unloads this screen; its timers' handlers no longer run.
     void markUnloaded() { unloaded_ = true; }
     bool isUnloaded() const { return unloaded_; }
@@ -92,6 +93,7 @@ private:
     std::vector<std::unique_ptr<Timer>> timers_;
     std::function<void()> onCloseRequest_;
     bool unloaded_ = false;
+    bool retired_ = false;
 };
 
 // Reads a counter kept as decimal text, adds one and writes it back without leading zeros.

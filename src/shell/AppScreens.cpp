@@ -65,10 +65,10 @@ void AppScreens::hide(Screen &s)
 {
     s.hide();
     // No command shows a hidden fresh screen again: it stays loaded until the end, at rest,
-    // without a window of its own once the event that hid it is over.
+    // with neither controls nor a window once the event that hid it is over.
     if (!isShared(s)) {
         s.stopTimers();
-        QMetaObject::invokeMethod(&s, [&s] { s.releaseWindow(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(&s, [&s] { s.retire(); }, Qt::QueuedConnection);
     }
 }
 
