@@ -388,7 +388,7 @@ private Q_SLOTS:
     }
 
     // ".\Geluid\x.wav" is found under the current folder, and each file keeps one effect.
-    void effectsFindAndReuseFiles()
+    void effectsFindFilesAndStartEachSoundAfresh()
     {
         QVERIFY(writeFile(dir_.filePath(QStringLiteral("Geluid/harpo.wav")), sineWav(0.2, 440)));
         QVERIFY(writeFile(dir_.filePath(QStringLiteral("Geluid/fluito.wav")), sineWav(0.2, 880)));
@@ -403,9 +403,15 @@ private Q_SLOTS:
         QCOMPARE(first->source(), QUrl::fromLocalFile(harpo));
         effects.play(QStringLiteral(".\\Geluid\\fluito.wav"));
         QVERIFY(!first->isPlaying());
+        // A sound effect played over and over falls silent after a few plays: every sound
+        // starts on an effect of its own, the one before it stopped and let go.
         effects.play(QStringLiteral(".\\Geluid\\harpo.wav"));
         QDir::setCurrent(previous);
-        QCOMPARE(effects.effectFor(harpo), first);
+        QCOMPARE(effects.lastStarted(), harpo);
+        const QSoundEffect *again = effects.effectFor(harpo);
+        QVERIFY(again);
+        QCOMPARE(again->source(), QUrl::fromLocalFile(harpo));
+        QVERIFY(!effects.effectFor(dir_.filePath(QStringLiteral("Geluid/fluito.wav")))->isPlaying());
     }
 };
 
