@@ -223,6 +223,21 @@ private Q_SLOTS:
         QVERIFY(f.app.messages.boxes.empty());
     }
 
+    // Found by random play: the hidden "50" kept the keyboard and an arrow key made it "20"
+    // halfway through a match of 50, which then ran past its end.
+    void arrowKeysCannotChangeTheMatchLengthOnceStarted()
+    {
+        Fixture f;
+        auto *opt50 = f.w<QRadioButton>(QStringLiteral("optBeurt50"));
+        click(opt50);
+        opt50->setFocus();
+        f.start();
+        for (Qt::Key key : { Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down })
+            QTest::keyClick(f.screen.windowHandle(), key);
+        QCOMPARE(f.screen.match().gamesInMatch, 50);
+        QVERIFY(!opt50->hasFocus());
+    }
+
     void startUncoversTheBoardAndWaitsForThePlayer()
     {
         Fixture f;

@@ -26,8 +26,15 @@ VariantScreen::VariantScreen(Context &ctx, ScreenId id, int variant, const QStri
     optBeurt20 = option(QStringLiteral("optBeurt20"), QStringLiteral("20"), QRect(0, 0, 900, 360), fraBeurt);
     optBeurt50 = option(QStringLiteral("optBeurt50"), QStringLiteral("50"), QRect(1000, 0, 900, 360), fraBeurt);
     optBeurt20->setChecked(true);
-    QObject::connect(optBeurt20, &QRadioButton::clicked, this, [this] { match_.gamesInMatch = 20; });
-    QObject::connect(optBeurt50, &QRadioButton::clicked, this, [this] { match_.gamesInMatch = 50; });
+    // The length of a match is chosen before "Starten" only, never halfway.
+    QObject::connect(optBeurt20, &QRadioButton::clicked, this, [this] {
+        if (fraBeurt->isVisibleTo(this))
+            match_.gamesInMatch = 20;
+    });
+    QObject::connect(optBeurt50, &QRadioButton::clicked, this, [this] {
+        if (fraBeurt->isVisibleTo(this))
+            match_.gamesInMatch = 50;
+    });
     cmdStarten = button(QStringLiteral("cmdStarten"), QStringLiteral("Starten"), {}, bgr(kleur::Geel), 14);
 
     const auto caption1 = [this](const QString &name, const QString &text) {
@@ -121,6 +128,9 @@ void VariantScreen::setPanelShown(bool settings, const std::vector<QWidget *> &e
         w->setVisible(settings);
     for (QLabel *l : { lblGewonnen, lblVerloren, lblGelijkspel, lblScore1, lblScore2, lblScore3 })
         l->setVisible(!settings);
+    // A hidden setting keeps no keyboard focus: an arrow key would otherwise still change it.
+    if (QWidget *focus = focusWidget(); focus && !focus->isVisibleTo(this))
+        focus->clearFocus();
 }
 
 void VariantScreen::resetMatch(const std::vector<QWidget *> &extraSettings)
