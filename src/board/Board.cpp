@@ -1,5 +1,7 @@
 #include "board/Board.h"
 
+#include "board/Random.h"
+
 #include <cassert>
 #include <stdexcept>
 
@@ -57,6 +59,21 @@ std::optional<int> firstCompleteLine(const Board &b, Mark m)
         if (countOnLine(b, kWinLines[static_cast<std::size_t>(i)], m) == 3)
             return i;
     return std::nullopt;
+}
+
+int drawEmptyCell(const Board &b, Random &random)
+{
+    // A fair generator misses the last free cell this often with a chance of (8/9)^100000:
+    // reaching it means the source is stuck, not unlucky.
+    constexpr int kMaxDraws = 100000;
+    if (b.isFull())
+        throw std::logic_error("a cell was drawn on a full board");
+    for (int draw = 0; draw < kMaxDraws; ++draw) {
+        const int cell = random.pick(9);
+        if (b.isEmpty(cell))
+            return cell;
+    }
+    throw std::logic_error("the random source never drew a free cell");
 }
 
 } // namespace kruizel

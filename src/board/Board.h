@@ -8,6 +8,8 @@
 
 namespace kruizel {
 
+class Random;
+
 enum class Mark : unsigned char { Empty, X, O };
 
 constexpr Mark other(Mark m)
@@ -55,5 +57,10 @@ int countOnLine(const Board &b, const WinLine &line, Mark m);
 
 // Index of the first line (in kWinLines order) that m holds completely.
 std::optional<int> firstCompleteLine(const Board &b, Mark m);
+
+// A cell drawn among all nine until a free one comes up, so every free cell is equally likely
+// and a taken cell is drawn again. A board without a free cell is a programming error
+// (std::logic_error), as is a random source that never reaches one: play never hangs.
+int drawEmptyCell(const Board &b, Random &random);
 
 } // namespace kruizel

@@ -54,11 +54,11 @@ int ComputerKeuze(const Board &board, Random &random)
 {
     if (board.isFull())
         return 0;
-    int c = ZoekWinnendVakje(board);
+    const int c = ZoekWinnendVakje(board);
+    if (c != 0 && board.isEmpty(c - 1))
+        return c;
     // pick() keeps every draw inside 1..9, also for a value just below 1.
-    while (c == 0 || !board.isEmpty(c - 1))
-        c = random.pick(9) + 1;
-    return c;
+    return drawEmptyCell(board, random) + 1;
 }
 
 float VolgendeTijd(float seconds)

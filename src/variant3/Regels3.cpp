@@ -1,14 +1,6 @@
 #include "variant3/Regels3.h"
 
-#include <stdexcept>
-
 namespace kruizel::oxo3 {
-
-namespace {
-// A fair generator misses the last free cell this often with a chance of (8/9)^100000:
-// reaching it means the source is stuck, not unlucky.
-constexpr int kMaxDraws = 100000;
-} // namespace
 
 int HeeftGewonnen(const Board &board, Mark mark)
 {
@@ -21,14 +13,7 @@ int HeeftGewonnen(const Board &board, Mark mark)
 
 int KiesWillekeurig(const Board &board, Random &random)
 {
-    if (board.isFull())
-        throw std::logic_error("the computer was asked to move on a full board");
-    for (int draw = 0; draw < kMaxDraws; ++draw) {
-        const int vakje = random.pick(9);
-        if (board.isEmpty(vakje))
-            return vakje;
-    }
-    throw std::logic_error("the random source never drew a free cell");
+    return drawEmptyCell(board, random);
 }
 
 } // namespace kruizel::oxo3

@@ -13,32 +13,19 @@ namespace kruizel::test {
 
 namespace {
 
-void appendBig32(QByteArray &out, quint32 v)
+// A number in the byte order a file format asks for: MIDI is big-endian, WAV little-endian.
+template <class T> void appendBig(QByteArray &out, T v)
 {
-    char b[4];
+    char b[sizeof(T)];
     qToBigEndian(v, b);
-    out.append(b, 4);
+    out.append(b, sizeof(T));
 }
 
-void appendBig16(QByteArray &out, quint16 v)
+template <class T> void appendLittle(QByteArray &out, T v)
 {
-    char b[2];
-    qToBigEndian(v, b);
-    out.append(b, 2);
-}
-
-void appendLittle32(QByteArray &out, quint32 v)
-{
-    char b[4];
+    char b[sizeof(T)];
     qToLittleEndian(v, b);
-    out.append(b, 4);
-}
-
-void appendLittle16(QByteArray &out, quint16 v)
-{
-    char b[2];
-    qToLittleEndian(v, b);
-    out.append(b, 2);
+    out.append(b, sizeof(T));
 }
 
 // Delta times of a MIDI track: big-endian groups of 7 bits.
@@ -82,12 +69,12 @@ QByteArray midiFile(const QList<QPair<int, int>> &programs, const QList<MidiNote
     track.append("\xff\x2f\x00", 3); // end of track
 
     QByteArray file("MThd");
-    appendBig32(file, 6);
-    appendBig16(file, 0); // one track
-    appendBig16(file, 1);
-    appendBig16(file, kTicksPerBeat);
+    appendBig<quint32>(file, 6);
+    appendBig<quint16>(file, 0); // one track
+    appendBig<quint16>(file, 1);
+    appendBig<quint16>(file, kTicksPerBeat);
     file.append("MTrk");
-    appendBig32(file, quint32(track.size()));
+    appendBig<quint32>(file, quint32(track.size()));
     file.append(track);
     return file;
 }
@@ -108,22 +95,22 @@ QByteArray sineWav(double seconds, double hertz, double amplitude, int rate)
     QByteArray data;
     data.reserve(frames * 2);
     for (int i = 0; i < frames; ++i)
-        appendLittle16(data, quint16(qint16(std::lround(
+        appendLittle<quint16>(data, quint16(qint16(std::lround(
                                  32767.0 * amplitude
                                  * std::sin(2.0 * std::numbers::pi * hertz * i / rate)))));
 
     QByteArray file("RIFF");
-    appendLittle32(file, quint32(36 + data.size()));
+    appendLittle<quint32>(file, quint32(36 + data.size()));
     file.append("WAVEfmt ");
-    appendLittle32(file, 16);
-    appendLittle16(file, 1); // PCM
-    appendLittle16(file, 1); // mono
-    appendLittle32(file, quint32(rate));
-    appendLittle32(file, quint32(rate * 2));
-    appendLittle16(file, 2);
-    appendLittle16(file, 16);
+    appendLittle<quint32>(file, 16);
+    appendLittle<quint16>(file, 1); // PCM
+    appendLittle<quint16>(file, 1); // mono
+    appendLittle<quint32>(file, quint32(rate));
+    appendLittle<quint32>(file, quint32(rate * 2));
+    appendLittle<quint16>(file, 2);
+    appendLittle<quint16>(file, 16);
     file.append("data");
-    appendLittle32(file, quint32(data.size()));
+    appendLittle<quint32>(file, quint32(data.size()));
     file.append(data);
     return file;
 }
