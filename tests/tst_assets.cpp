@@ -130,5 +130,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestAssets)
+KRUIZEL_TEST_MAIN(TestAssets)
 #include "tst_assets.moc"

@@ -321,5 +321,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestMediaAudible)
+KRUIZEL_TEST_MAIN(TestMediaAudible)
 #include "tst_media_audible.moc"

@@ -339,5 +339,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestNavigation)
+KRUIZEL_TEST_MAIN(TestNavigation)
 #include "tst_navigation.moc"

@@ -115,5 +115,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestNavigationVariant24)
+KRUIZEL_TEST_MAIN(TestNavigationVariant24)
 #include "tst_navigation_variant24.moc"

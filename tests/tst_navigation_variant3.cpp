@@ -129,5 +129,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestNavigationVariant3)
+KRUIZEL_TEST_MAIN(TestNavigationVariant3)
 #include "tst_navigation_variant3.moc"

@@ -142,5 +142,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestNavigationVariant7)
+KRUIZEL_TEST_MAIN(TestNavigationVariant7)
 #include "tst_navigation_variant7.moc"

@@ -509,5 +509,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestRandomPlay)
+KRUIZEL_TEST_MAIN(TestRandomPlay)
 #include "tst_random_play.moc"

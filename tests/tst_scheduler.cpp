@@ -4,15 +4,12 @@
 #include "platform/Scheduler.h"
 #include "platform/Services.h"
 
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
-
-#include <ctime>
 
 #include <map>
 #include <memory>
@@ -267,15 +264,18 @@ QString traceC(Trace &tr)
     return tr.ticks().join(u' ');
 }
 
-// (D) a 1 ms timer kept alive for 2 s.
-QString traceD(Trace &tr)
+// (D) a 1 ms timer kept alive for 2 s: once a frame on the virtual clock; on the real one it
+// must keep ticking (how often is the benchmark's business).
+QString traceD(Trace &tr, bool real)
 {
     int ticks = 0;
     Timer k(tr.sched(), [&] { ++ticks; });
     k.setInterval(1);
     k.setEnabled(true);
     tr.run(2000);
-    return ticks <= 126 && ticks > 0 ? QStringLiteral("between 1 and 126 ticks") : QStringLiteral("%1 ticks").arg(ticks);
+    if (real)
+        return ticks > 0 ? QStringLiteral("ticking") : QStringLiteral("no tick");
+    return QStringLiteral("%1 ticks").arg(ticks);
 }
 
 } // namespace
@@ -327,6 +327,15 @@ private Q_SLOTS:
         QTest::newRow("a box opened in a handler holds the others too")
             << "new A 100; new B 100; A! box adv 300; on B; on A; adv 450"
             << "A@100 B@400 A@400";
+        QTest::newRow("a box splits its event: a timer started after it falls due from its close")
+            << "new T 1000; ev box work 3000, on T; adv 2100" << "T@4000 T@5000";
+        QTest::newRow("a timer started before the box keeps the event's start")
+            << "new T 1000; ev on T, box work 300; adv 1100" << "T@1000";
+        QTest::newRow("after a box the event keeps its place: started last, ticks first")
+            << "new A 3000; new B 2000; ev on A, box work 1000, on B; adv 3100" << "B@3000 A@3000";
+        QTest::newRow("a box in a tick: the rest of the tick counts from its close")
+            << "new A 100; new B 500; A! box work 2000, on B; on A; adv 2700"
+            << "A@100 A@2100 A@2200 A@2300 A@2400 A@2500 A@2600 B@2600 A@2700";
         QTest::newRow("no tick inside its own handler, others go on")
             << "new A 100; new B 100; A! adv 250; on B; on A; adv 300" << "A@100 B@100 B@200 B@300 A@350";
     }
@@ -349,8 +358,8 @@ private Q_SLOTS:
         QTest::newRow("B real") << "B" << true << "T before C in 32 of 32 phases";
         QTest::newRow("C virtual") << "C" << false << "D@1000 D@2000 C@2000 D@3000";
         QTest::newRow("C real") << "C" << true << "D D C D";
-        QTest::newRow("D virtual") << "D" << false << "between 1 and 126 ticks";
-        QTest::newRow("D real") << "D" << true << "between 1 and 126 ticks";
+        QTest::newRow("D virtual") << "D" << false << "125 ticks";
+        QTest::newRow("D real") << "D" << true << "ticking";
     }
     void traces()
     {
@@ -358,22 +367,27 @@ private Q_SLOTS:
         QFETCH(bool, real);
         QFETCH(QString, ticks);
         Trace tr(real);
-        const QString got = trace == u"A" ? traceA(tr) : trace == u"B" ? traceB(tr) : trace == u"C" ? traceC(tr) : traceD(tr);
+        const QString got = trace == u"A" ? traceA(tr) : trace == u"B" ? traceB(tr) : trace == u"C" ? traceC(tr) : traceD(tr, real);
         QCOMPARE(got, ticks);
     }
 
     void realBoxHoldsEveryTimer()
     {
-        // A 300 ms timer and a message box open for 650 ms: nothing ticks behind the box,
-        // and once it is closed the timer ticks once, not twice.
+        // A 300 ms timer and a message box open for 650 ms: nothing ticks behind the box, and
+        // once it is closed the timer ticks again.
         RealScheduler sched;
         QtMessageBoxes boxes(&sched);
         QStringList log;
         bool boxOpen = false;
-        Timer t(sched, [&] { log << (boxOpen ? QStringLiteral("behind the box") : QStringLiteral("tick")); });
+        bool closed = false;
+        QEventLoop loop;
+        Timer t(sched, [&] {
+            log << (boxOpen ? QStringLiteral("behind the box") : QStringLiteral("tick"));
+            if (closed)
+                loop.quit();
+        });
         t.setInterval(300);
         t.setEnabled(true);
-        QEventLoop loop;
         QTimer::singleShot(50, [&] {
             QTimer::singleShot(650, [&] {
                 if (QWidget *box = QApplication::activeModalWidget())
@@ -383,9 +397,9 @@ private Q_SLOTS:
             boxOpen = true;
             boxes.show(QStringLiteral("Even wachten"), MessageBoxes::kTitle, MessageBoxes::Icon::None);
             log << QStringLiteral("closed");
-            // Long enough for one tick after the box, too short for a second one.
-            QTimer::singleShot(60, &loop, &QEventLoop::quit);
+            closed = true;
         });
+        QTimer::singleShot(20000, &loop, &QEventLoop::quit); // only if it never ticks again
         loop.exec();
         QCOMPARE(log.join(u' '), QStringLiteral("closed tick"));
     }
@@ -402,10 +416,10 @@ private Q_SLOTS:
         QCOMPARE(ticks, 1);
     }
 
-    void realSchedulerWaitsWithoutSpinning()
+    void realSchedulerWakesOnlyWhenATimerIsDue()
     {
-        // Over half a second with one 100 ms timer the program sleeps between ticks:
-        // it uses a few milliseconds of processor time, not the whole half second.
+        // With one 100 ms timer the scheduler sleeps between ticks: every wake is a tick.
+        // (What that costs the processor is measured by bench/cpu-at-rest.)
         RealScheduler sched;
         int ticks = 0;
         Timer t(sched, [&] { ++ticks; });
@@ -413,11 +427,9 @@ private Q_SLOTS:
         t.setEnabled(true);
         QEventLoop loop;
         QTimer::singleShot(550, &loop, &QEventLoop::quit);
-        const std::clock_t before = std::clock();
         loop.exec();
-        const double cpuMs = 1000.0 * double(std::clock() - before) / CLOCKS_PER_SEC;
-        QVERIFY2(ticks >= 4 && ticks <= 6, qPrintable(QString::number(ticks)));
-        QVERIFY2(cpuMs < 50, qPrintable(QString::number(cpuMs)));
+        QVERIFY(ticks > 0);
+        QCOMPARE(sched.wakeCount(), std::int64_t(ticks));
     }
 };
 

@@ -174,5 +174,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestScreenResources)
+KRUIZEL_TEST_MAIN(TestScreenResources)
 #include "tst_screen_resources.moc"

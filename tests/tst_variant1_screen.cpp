@@ -357,5 +357,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestVariant1Screen)
+KRUIZEL_TEST_MAIN(TestVariant1Screen)
 #include "tst_variant1_screen.moc"

@@ -184,5 +184,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestVariant24Flow)
+KRUIZEL_TEST_MAIN(TestVariant24Flow)
 #include "tst_variant24_flow.moc"

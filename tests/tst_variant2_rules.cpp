@@ -97,6 +97,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<float>("limit");
         QTest::addColumn<int>("ticks");
+        // The clock lands exactly on these limits: reaching the limit is time up.
+        QTest::newRow("0.5, reached on the 5th tick") << 0.5f << 5;
+        QTest::newRow("2.2, reached on the 22nd tick") << 2.2f << 22;
         QTest::newRow("2") << 2.0f << 20;
         QTest::newRow("2.5") << 2.5f << 26;
         QTest::newRow("3") << 3.0f << 31;

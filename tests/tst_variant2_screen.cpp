@@ -171,5 +171,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestVariant2Screen)
+KRUIZEL_TEST_MAIN(TestVariant2Screen)
 #include "tst_variant2_screen.moc"

@@ -457,5 +457,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestVariant3Screen)
+KRUIZEL_TEST_MAIN(TestVariant3Screen)
 #include "tst_variant3_screen.moc"

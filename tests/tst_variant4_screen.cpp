@@ -214,5 +214,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestVariant4Screen)
+KRUIZEL_TEST_MAIN(TestVariant4Screen)
 #include "tst_variant4_screen.moc"

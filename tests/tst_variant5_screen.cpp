@@ -7,8 +7,11 @@
 #include "variant5/frmOxo5.h"
 #include "variant5/frmOxo5Score.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -188,20 +191,25 @@ private Q_SLOTS:
         QTest::addColumn<int>("key");
         QTest::addColumn<bool>("keypad");
         QTest::addColumn<QString>("board");
+        QTest::addColumn<QString>("menu"); // the screen's menu open: as a popup, or the bar in keyboard mode
 
         QTest::newRow("top-row 5: the skull, and the computer answers in corner 1")
-            << true << QList<int>{} << int(Qt::Key_5) << false << "O../.X./...";
+            << true << QList<int>{} << int(Qt::Key_5) << false << "O../.X./..." << "";
         QTest::newRow("top-row 1: the computer takes the centre")
-            << true << QList<int>{} << int(Qt::Key_1) << false << "X../.O./...";
-        QTest::newRow("keypad 5") << true << QList<int>{} << int(Qt::Key_5) << true << ".../.../...";
-        QTest::newRow("function key F5") << true << QList<int>{} << int(Qt::Key_F5) << false << ".../.../...";
-        QTest::newRow("0") << true << QList<int>{} << int(Qt::Key_0) << false << ".../.../...";
-        QTest::newRow("letter e") << true << QList<int>{} << int(Qt::Key_E) << false << ".../.../...";
-        QTest::newRow("space") << true << QList<int>{} << int(Qt::Key_Space) << false << ".../.../...";
+            << true << QList<int>{} << int(Qt::Key_1) << false << "X../.O./..." << "";
+        QTest::newRow("keypad 5") << true << QList<int>{} << int(Qt::Key_5) << true << ".../.../..." << "";
+        QTest::newRow("function key F5") << true << QList<int>{} << int(Qt::Key_F5) << false << ".../.../..." << "";
+        QTest::newRow("0") << true << QList<int>{} << int(Qt::Key_0) << false << ".../.../..." << "";
+        QTest::newRow("letter e") << true << QList<int>{} << int(Qt::Key_E) << false << ".../.../..." << "";
+        QTest::newRow("space") << true << QList<int>{} << int(Qt::Key_Space) << false << ".../.../..." << "";
         QTest::newRow("own taken cell: the computer does not move")
-            << true << QList<int>{ 5 } << int(Qt::Key_5) << false << "O../.X./...";
-        QTest::newRow("the computer's cell") << true << QList<int>{ 5 } << int(Qt::Key_1) << false << "O../.X./...";
-        QTest::newRow("before Starten") << false << QList<int>{} << int(Qt::Key_5) << false << ".../.../...";
+            << true << QList<int>{ 5 } << int(Qt::Key_5) << false << "O../.X./..." << "";
+        QTest::newRow("the computer's cell") << true << QList<int>{ 5 } << int(Qt::Key_1) << false << "O../.X./..." << "";
+        QTest::newRow("a menu is open: the key is the menu's")
+            << true << QList<int>{} << int(Qt::Key_5) << false << ".../.../..." << "popup";
+        QTest::newRow("the menu bar has the keyboard (Alt, F10)")
+            << true << QList<int>{} << int(Qt::Key_5) << false << ".../.../..." << "bar";
+        QTest::newRow("before Starten") << false << QList<int>{} << int(Qt::Key_5) << false << ".../.../..." << "";
     }
     void keys()
     {
@@ -210,12 +218,27 @@ private Q_SLOTS:
         QFETCH(int, key);
         QFETCH(bool, keypad);
         QFETCH(QString, board);
+        QFETCH(QString, menu);
         Fixture f;
         if (started)
             f.start();
         for (int k : before)
             f.digit(k);
-        f.press(key, keypad ? Qt::KeypadModifier : Qt::NoModifier);
+        QMenuBar *bar = f.game().menuBar();
+        auto *popup = bar->findChild<QMenu *>(QStringLiteral("mnuMenu"));
+        if (menu == u"popup") {
+            popup->popup(bar->mapToGlobal(QPoint(0, bar->height())));
+            QVERIFY(QApplication::activePopupWidget() == popup);
+            QTest::keyClick(popup, static_cast<Qt::Key>(key));
+            // Whatever control the key reaches, none plays while a menu is open.
+            f.press(key);
+            popup->close();
+        } else if (menu == u"bar") {
+            bar->setFocus(Qt::MenuBarFocusReason); // as Alt or F10 hands it the keyboard
+            f.press(key);
+        } else {
+            f.press(key, keypad ? Qt::KeypadModifier : Qt::NoModifier);
+        }
         QCOMPARE(QString::fromStdString(f.game().bord().toString()), board);
         QVERIFY(f.app.messages.boxes.empty());
         // The cells show a skull for each mark and keep their digit picture otherwise.
@@ -224,6 +247,34 @@ private Q_SLOTS:
             const QImage shown = f.w<ImageControl>(QStringLiteral("imgVakje%1").arg(i + 1))->picture().toImage();
             QCOMPARE(shown == skullX, board[i + i / 3] == QLatin1Char('X'));
         }
+    }
+
+    void theBookkeepingScreenStandsOneSecondHoweverLongTheBoxWasRead_data()
+    {
+        QTest::addColumn<int>("readingMs");
+        QTest::newRow("closed at once") << 0;
+        QTest::newRow("read for 0.35 s") << 350;
+        QTest::newRow("read for 3 s") << 3000;
+    }
+    void theBookkeepingScreenStandsOneSecondHoweverLongTheBoxWasRead()
+    {
+        QFETCH(int, readingMs);
+        Fixture f;
+        f.start();
+        f.app.messages.readingMs = readingMs;
+        // Real key presses, stamped as the game stamps them; the last one ends the game.
+        f.play(kWin);
+        QCOMPARE(f.app.messages.texts(), QStringList{ kJijWint });
+        QVERIFY(f.score().isVisible());
+        QCOMPARE(f.score().findChild<QLabel *>(QStringLiteral("Label2"))->text(),
+                 QStringLiteral("bezig met berekenen ...."));
+        f.app.advance(999);
+        QVERIFY(f.score().isVisible());
+        QVERIFY(f.gameScreens().empty());
+        f.app.advance(1);
+        QCOMPARE(f.gameScreens().size(), std::size_t(1));
+        QVERIFY(f.game().isVisible());
+        QVERIFY(!f.score().isVisible());
     }
 
     void keysReachTheScreenWhicheverControlHasThem()
@@ -475,5 +526,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestVariant5Screen)
+KRUIZEL_TEST_MAIN(TestVariant5Screen)
 #include "tst_variant5_screen.moc"

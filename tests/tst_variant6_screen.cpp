@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <functional>
 #include <set>
 
 using namespace kruizel;
@@ -67,9 +68,43 @@ struct Fixture {
                                                    text(QStringLiteral("txtScoreTotaal")));
     }
 
+    // The names of the strokes shown over the board.
+    QString strokes() const
+    {
+        QStringList shown;
+        for (int k = 1; k <= 8; ++k)
+            if (w(QStringLiteral("Lijn%1").arg(k))->isVisibleTo(&screen))
+                shown << QStringLiteral("Lijn%1").arg(k);
+        return shown.join(u' ');
+    }
+    bool coverUp() const { return w(QStringLiteral("imgXO1"))->isVisibleTo(&screen); }
+    // Lets time pass a frame at a time until done() holds; false after ms without it.
+    bool waitFor(const std::function<bool()> &done, std::int64_t ms)
+    {
+        for (std::int64_t t = 0; t < ms; t += 16) {
+            if (done())
+                return true;
+            app.advance(16);
+        }
+        return done();
+    }
+    // One exchange after "Starten", so that the controller has moved and stopped and the
+    // child is to move (the random source gives 0.0 for both draws: cells 1 and 2).
+    void firstExchange()
+    {
+        app.advance(16); // the computer's first O, in cell 1
+        clickCell(9);
+        app.advance(2016 + 16); // the controller's O in cell 2, placed by its cell timer
+    }
+
     TestApp app;
     frmOxo6 &screen;
 };
+
+const QString kEindeGewonnen =
+    QStringLiteral("Je hebt gewonnen van de computer ! Kies in het menu voor 'Opnieuw spelen' of 'Stoppen'.");
+const QString kEindeOnbeslist =
+    QStringLiteral("Het spel eindigde onbeslist ! Kies in het menu voor 'Opnieuw spelen' of 'Stoppen'.");
 
 } // namespace
 
@@ -343,6 +378,181 @@ private Q_SLOTS:
         QVERIFY(f.w(QStringLiteral("imgXO1"))->isVisible());
         QCOMPARE(boardBehindTheBox, QStringLiteral("XXX/O#O/###"));
         QVERIFY(!f.screen.controleLoopt());
+        // The board is cleared under the cover after the end: its last word stays.
+        f.app.advance(5000);
+        QCOMPARE(f.board(), QStringLiteral(".../.../..."));
+        QCOMPARE(f.text(QStringLiteral("lblBericht")), QStringLiteral("Alle beurten zijn gespeeld !"));
+        QVERIFY(f.coverUp());
+        QCOMPARE(f.app.messages.texts().size(), 1);
+    }
+
+    void howAGameEnds_data()
+    {
+        QTest::addColumn<int>("niveau");
+        QTest::addColumn<double>("random");  // every draw of the computer
+        QTest::addColumn<bool>("exchange");  // one exchange first, so that the controller rests
+        QTest::addColumn<QString>("board");  // set when the child is to move
+        QTest::addColumn<int>("cell");       // the child's click
+        QTest::addColumn<int>("games");      // the same game, this many times
+        QTest::addColumn<QString>("result"); // the message while the finished board stands
+        QTest::addColumn<QString>("stroke");
+        QTest::addColumn<QString>("score");  // after the last game: won-lost-drawn of counted
+        QTest::addColumn<QString>("cleared"); // the message once the board is cleared
+        QTest::addColumn<QString>("next");   // who opens the next game, or the end box
+
+        QTest::newRow("the child wins") << 1 << 0.0 << true << "XX./.../O.O" << 3 << 1
+            << "Jij wint deze beurt !" << "Lijn1" << "1-0-0 of 1" << "beurt aan de computer !" << "computer";
+        QTest::newRow("the computer wins") << 1 << 0.0 << true << "OXX/O../..." << 5 << 1
+            << "De computer wint deze beurt !" << "Lijn4" << "0-1-0 of 1" << "jouw beurt !" << "child";
+        QTest::newRow("a draw ended by the child") << 1 << 0.0 << true << "XOX/XOO/OX." << 9 << 1
+            << "Gelijk spel ! Niemand wint !" << "" << "0-0-1 of 1" << "beurt aan de computer !" << "computer";
+        QTest::newRow("a draw ended by the computer") << 1 << 0.0 << true << "XOX/XO./OX." << 9 << 1
+            << "Gelijk spel ! Niemand wint !" << "" << "0-0-1 of 1" << "jouw beurt !" << "child";
+        // The computer opens in cell 4, so its controller runs on and counts the win again.
+        QTest::newRow("the computer's O in cell 4, then the child wins: counted twice")
+            << 1 << 0.35 << false << "XX./O../..." << 3 << 1
+            << "Jij wint deze beurt !" << "Lijn1" << "2-0-0 of 2" << "beurt aan de computer !" << "computer";
+        // The corner is shown, closed and checked at once, then placed and checked again.
+        QTest::newRow("a level-3 corner that fills the board: a draw counted twice")
+            << 3 << 0.0 << false << ".OX/XXO/O.O" << 8 << 1
+            << "Gelijk spel ! Niemand wint !" << "" << "0-0-2 of 2" << "jouw beurt !" << "child";
+        QTest::newRow("double counts reach the match length: the end comes by itself")
+            << 1 << 0.35 << false << "XX./O../..." << 3 << 10
+            << "Jij wint deze beurt !" << "Lijn1" << "20-0-0 of 20" << "beurt aan de computer !" << kEindeGewonnen;
+        QTest::newRow("double draws reach it on the child's turn: the end comes by itself")
+            << 3 << 0.0 << false << ".OX/XXO/O.O" << 8 << 10
+            << "Gelijk spel ! Niemand wint !" << "" << "0-0-20 of 20" << "jouw beurt !" << kEindeOnbeslist;
+    }
+    void howAGameEnds()
+    {
+        QFETCH(int, niveau);
+        QFETCH(double, random);
+        QFETCH(bool, exchange);
+        QFETCH(QString, board);
+        QFETCH(int, cell);
+        QFETCH(int, games);
+        QFETCH(QString, result);
+        QFETCH(QString, stroke);
+        QFETCH(QString, score);
+        QFETCH(QString, cleared);
+        QFETCH(QString, next);
+        ScriptedRandom draws{ random };
+        Fixture f(&draws);
+        f.level(niveau);
+        f.starten();
+        if (exchange)
+            f.firstExchange();
+        const QString empty = QStringLiteral(".../.../...");
+        for (int game = 1; game <= games; ++game) {
+            // The child's turn, the board as the row sets it.
+            const auto childToMove = [&] {
+                return f.screen.aanDeBeurt() == 1 && f.text(QStringLiteral("lblBericht")) == u"jouw beurt !";
+            };
+            QVERIFY2(f.waitFor(childToMove, 3000),
+                     qPrintable(QStringLiteral("game %1: %2").arg(game).arg(f.board())));
+            f.screen.zetBord(Oxo6::parseBord(board.toStdString()));
+            const QString before = f.score();
+            f.clickCell(cell);
+            QVERIFY(f.waitFor([&] { return f.score() != before; }, 2500));
+            QCOMPARE(f.text(QStringLiteral("lblBericht")), result);
+            QCOMPARE(f.strokes(), stroke);
+            QVERIFY(f.waitFor([&] { return f.board() == empty; }, 2500));
+            QCOMPARE(f.text(QStringLiteral("lblBericht")), cleared);
+            QCOMPARE(f.strokes(), QString());
+            QVERIFY(f.app.messages.boxes.empty());
+        }
+        QCOMPARE(f.score(), score);
+        // No click from here on: the next game opens, or the match ends, by itself.
+        f.app.advance(2100);
+        if (next == u"computer") {
+            QCOMPARE(f.board().count(u'O'), 1);
+            QCOMPARE(f.text(QStringLiteral("lblBericht")), QStringLiteral("jouw beurt !"));
+        } else if (next == u"child") {
+            QCOMPARE(f.board(), empty);
+            QCOMPARE(f.text(QStringLiteral("lblBericht")), QStringLiteral("jouw beurt !"));
+        } else {
+            QCOMPARE(f.app.messages.texts(), QStringList{ next });
+            QCOMPARE(f.text(QStringLiteral("lblBericht")), QStringLiteral("Alle beurten zijn gespeeld !"));
+            QVERIFY(f.coverUp());
+            f.app.advance(20000);
+            QCOMPARE(f.app.messages.texts(), QStringList{ next });
+            QCOMPARE(f.text(QStringLiteral("lblBericht")), QStringLiteral("Alle beurten zijn gespeeld !"));
+            QCOMPARE(f.score(), score);
+        }
+    }
+
+    void theFallbackMove_data()
+    {
+        QTest::addColumn<double>("draw"); // the fallback's draw: cell = whole part of 9u, plus 1
+        QTest::addColumn<QString>("board");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("score");
+        QTest::newRow("an open cell") << 0.4 << "OO./OX./..X" << "jouw beurt !" << "0-0-0 of 0";
+        QTest::newRow("over the child's own X") << 0.5 << "OO./.O./..X" << "jouw beurt !" << "0-0-0 of 0";
+        QTest::newRow("the third O of a line: the computer wins")
+            << 0.25 << "OOO/#X#/##X" << "De computer wint deze beurt !" << "0-1-0 of 1";
+    }
+    void theFallbackMove()
+    {
+        QFETCH(double, draw);
+        QFETCH(QString, board);
+        QFETCH(QString, message);
+        QFETCH(QString, score);
+        ScriptedRandom draws{ 0.0, 0.0, draw };
+        Fixture f(&draws);
+        f.starten();
+        f.firstExchange();
+        QCOMPARE(f.board(), QStringLiteral("OO./.../..X"));
+        f.clickCell(5);
+        f.app.advance(16); // the X in 5: the computer's turn
+        f.clearSounds();
+        f.screen.Timer_Timer(); // five seconds into the computer's turn, had it not moved
+        QCOMPARE(f.board(), board);
+        QCOMPARE(f.screen.aanDeBeurt(), 1);
+        QCOMPARE(f.text(QStringLiteral("lblBericht")), message);
+        QCOMPARE(f.score(), score);
+        QCOMPARE(f.sounds().value(0), kHarpo);
+    }
+
+    void eachLineHasItsOwnStroke_data()
+    {
+        QTest::addColumn<QString>("board");
+        QTest::addColumn<QString>("stroke");
+        QTest::addColumn<QRect>("place"); // twips
+        QTest::addColumn<QString>("shape"); // where the picture holds ink: - | \ /
+        const QRect diagonal(360, 360, 5445, 5445);
+        QTest::newRow("row 1-2-3") << "XXX/.../..." << "Lijn1" << QRect(360, 1080, 5415, 405) << "-";
+        QTest::newRow("row 4-5-6") << ".../XXX/..." << "Lijn2" << QRect(360, 2880, 5415, 405) << "-";
+        QTest::newRow("row 7-8-9") << ".../.../XXX" << "Lijn3" << QRect(360, 4680, 5415, 405) << "-";
+        QTest::newRow("column 1-4-7") << "X../X../X.." << "Lijn4" << QRect(1080, 360, 405, 5415) << "|";
+        QTest::newRow("column 2-5-8") << ".X./.X./.X." << "Lijn5" << QRect(2880, 360, 405, 5415) << "|";
+        QTest::newRow("column 3-6-9") << "..X/..X/..X" << "Lijn6" << QRect(4680, 360, 405, 5415) << "|";
+        QTest::newRow("diagonal 3-5-7") << "..X/.X./X.." << "Lijn7" << diagonal << "/";
+        QTest::newRow("diagonal 1-5-9") << "X../.X./..X" << "Lijn8" << diagonal << "\\";
+    }
+    void eachLineHasItsOwnStroke()
+    {
+        QFETCH(QString, board);
+        QFETCH(QString, stroke);
+        QFETCH(QRect, place);
+        QFETCH(QString, shape);
+        Fixture f;
+        f.starten();
+        f.screen.zetBord(Oxo6::parseBord(board.toStdString()));
+        Oxo6::ControleerBord(f.app.screens);
+        QCOMPARE(f.strokes(), stroke);
+        auto *l = f.w<ImageControl>(stroke);
+        QCOMPARE(f.screen.canvas().designRect(l), place);
+        const QImage img = l->picture().toImage();
+        const auto ink = [&img](double x, double y) {
+            return qAlpha(img.pixel(int(x * (img.width() - 1)), int(y * (img.height() - 1)))) > 128;
+        };
+        const QString seen = ink(0.5, 0.5) && ink(0.1, 0.5) && ink(0.9, 0.5) && !ink(0.5, 0.02) ? QStringLiteral("-")
+            : ink(0.5, 0.5) && ink(0.5, 0.1) && ink(0.5, 0.9) && !ink(0.02, 0.5)                ? QStringLiteral("|")
+            : ink(0.1, 0.1) && ink(0.9, 0.9) && !ink(0.9, 0.1)                                   ? QStringLiteral("\\")
+            : ink(0.9, 0.1) && ink(0.1, 0.9) && !ink(0.1, 0.1)                                   ? QStringLiteral("/")
+                                                                                                 : QStringLiteral("?");
+        QCOMPARE(seen, shape);
     }
 
     void computerAgainstComputerMatch_data()
@@ -454,5 +664,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestVariant6Screen)
+KRUIZEL_TEST_MAIN(TestVariant6Screen)
 #include "tst_variant6_screen.moc"

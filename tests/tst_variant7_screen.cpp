@@ -368,8 +368,9 @@ private Q_SLOTS:
             f.app.advance(500);
             seen << f.tipColour();
         }
-        // On the whole seconds the clock's tick sets red after the blink has turned it blue.
-        QCOMPARE(seen, QList<QColor>({ kRood, kRood, kBlauw, kRood, kBlauw, kRood }));
+        // "Starten" is a click after the screen loaded: on the whole seconds the clock, started
+        // by the earlier event, ticks first and sets red, and the blink then turns it blue.
+        QCOMPARE(seen, QList<QColor>({ kRood, kBlauw, kRood, kBlauw, kRood, kBlauw }));
     }
 
     void matchEndsOnTheNextClickAndOnEveryLaterOne_data()
@@ -535,5 +536,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestVariant7Screen)
+KRUIZEL_TEST_MAIN(TestVariant7Screen)
 #include "tst_variant7_screen.moc"

@@ -13,6 +13,7 @@ class Application : public QApplication {
 public:
     Application(int &argc, char **argv);
     void setScheduler(Scheduler *scheduler) { scheduler_ = scheduler; }
+    Scheduler *scheduler() const { return scheduler_; }
     bool notify(QObject *receiver, QEvent *event) override;
 
     // True for the events a player makes: they start an event of their own.

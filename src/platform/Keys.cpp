@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QWidget>
 
 namespace kruizel {
@@ -57,6 +58,9 @@ bool KeyPreview::eventFilter(QObject *watched, QEvent *e)
     if (e->type() != QEvent::KeyPress || !watched->isWidgetType())
         return false;
     if (static_cast<QWidget *>(watched)->window() != &window_)
+        return false;
+    // An open menu, or the menu bar in keyboard mode, has the keys to itself.
+    if (QApplication::activePopupWidget() || qobject_cast<QMenuBar *>(window_.focusWidget()))
         return false;
     return handler_(static_cast<QKeyEvent &>(*e));
 }

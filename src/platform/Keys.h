@@ -26,7 +26,8 @@ int topRowDigit(const QKeyEvent &e, PhysicalKeys keys);
 // Hands every key press meant for a window, or for any control on it, to a handler before the
 // control gets it. A key the handler acted on (it returns true) ends there; any other key goes
 // on to the control. A key a control passes on to its parents reaches the handler again, which
-// is harmless as long as the handler acts on a key at most once. It lives as long as the window.
+// is harmless as long as the handler acts on a key at most once. Keys meant for an open menu or
+// for the menu bar are left to them. It lives as long as the window.
 class KeyPreview : public QObject {
 public:
     KeyPreview(QWidget &window, std::function<bool(QKeyEvent &)> handler);

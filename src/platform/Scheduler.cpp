@@ -37,6 +37,11 @@ void Scheduler::endEvent()
 
 void Scheduler::release()
 {
+    // The event goes on from the moment the box closed; its place in line stays its own.
+    if (!events_.empty())
+        events_.back().start = now();
+    else if (ambientValid_)
+        ambient_.start = now();
     if (--held_ == 0)
         scheduleChanged();
 }

@@ -42,7 +42,9 @@ public:
     };
 
     // While a modal message box is open no timer ticks; once the last box closes, every
-    // timer that fell due meanwhile ticks once.
+    // timer that fell due meanwhile ticks once. The box splits the event that showed it: a
+    // timer started after the box has closed falls due one interval after the close, so the
+    // time the player spent reading it is not taken off the pause that follows.
     class ModalHold {
     public:
         explicit ModalHold(Scheduler &s) : s_(s) { s_.hold(); }

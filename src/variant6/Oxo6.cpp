@@ -66,6 +66,12 @@ bool EindeMatch(frmOxo6 &f)
 {
     if (f.txtScoreTotaal->text().toInt() < f.AantalBeurten)
         return false;
+    // Announced once: a controller started again afterwards stops without a second box.
+    const bool gemeld = f.eindeGemeld();
+    f.TimerTerugval->setEnabled(false);
+    f.tmrControle->setEnabled(false);
+    if (gemeld)
+        return true;
     f.lblBericht->setText(QStringLiteral("Alle beurten zijn gespeeld !"));
     f.imgXO1->show();
     MessageBoxes &boxes = f.context().messages;
@@ -85,8 +91,6 @@ bool EindeMatch(frmOxo6 &f)
             boxes.show(QStringLiteral(
                 "Het spel eindigde onbeslist ! Kies in het menu voor 'Opnieuw spelen' of 'Stoppen'."));
     }
-    f.TimerTerugval->setEnabled(false);
-    f.tmrControle->setEnabled(false);
     return true;
 }
 

@@ -457,14 +457,23 @@ void frmOxo6::Wis_Timer(int welke)
         toon(k, Mark::Empty);
         zetOpen(k, true);
     }
+    wisTimers[static_cast<std::size_t>(welke)]->setEnabled(false);
+    // Under the cover of a finished match the last word stays "Alle beurten zijn gespeeld !".
+    if (eindeGemeld())
+        return;
     const bool computer = welke == 0 || (welke == 2 && AanDeBeurt == 2);
     lblBericht->setText(computer ? kBeurtComputer : kJouwBeurt);
-    wisTimers[static_cast<std::size_t>(welke)]->setEnabled(false);
     // The controller may have spent its tick counting the finished board again, and the
     // one-second timer may have stopped before: the computer then starts on its own turn
-    // (every turn is its own when it plays itself).
-    if ((AanDeBeurt == 2 || computerSolo()) && txtScoreTotaal->text().toInt() < AantalBeurten)
+    // (every turn is its own when it plays itself). A match whose last game has been counted
+    // is announced at the controller's next tick, whoever's turn it is.
+    if (AanDeBeurt == 2 || computerSolo() || txtScoreTotaal->text().toInt() >= AantalBeurten)
         StartControle();
+}
+
+bool frmOxo6::eindeGemeld() const
+{
+    return txtSpelBezig->text() == u"1" && !imgXO1->isHidden();
 }
 
 void frmOxo6::mnuGeluid1_Click()

@@ -51,6 +51,8 @@ public:
     int aanDeBeurt() const { return AanDeBeurt; }
     bool computerSolo() const;
     bool controleLoopt() const;
+    // The end of the match has been announced: the cover lies over the board again.
+    bool eindeGemeld() const;
 
 private:
     friend void Oxo6::ControleerBord(ScreenRegistry &);

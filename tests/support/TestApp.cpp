@@ -1,5 +1,6 @@
 #include "support/TestApp.h"
 
+#include "platform/Application.h"
 #include "shell/Shell.h"
 
 #include <QCoreApplication>
@@ -40,11 +41,18 @@ TestApp::TestApp(Random *randomSource, Media *realMedia)
     Q_UNUSED(installed);
     messages.holds = &scheduler;
     screens.setContext(ctx);
+    // Clicks and keys sent by the test are stamped on this app's clock, as the game does.
+    if (auto *application = dynamic_cast<Application *>(QCoreApplication::instance())) {
+        stampedBefore_ = application->scheduler();
+        application->setScheduler(&scheduler);
+    }
 }
 
 TestApp::~TestApp()
 {
     settle();
+    if (auto *application = dynamic_cast<Application *>(QCoreApplication::instance()))
+        application->setScheduler(stampedBefore_);
 }
 
 void TestApp::settle()

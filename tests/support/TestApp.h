@@ -6,6 +6,7 @@
 #include "platform/Scheduler.h"
 #include "platform/Services.h"
 #include "shell/AppScreens.h"
+#include "support/TestMain.h"
 #include "support/TestServices.h"
 
 #include <QAction>
@@ -49,6 +50,9 @@ struct TestApp {
     AppScreens screens;
     Context ctx;
     bool ended = false;
+
+private:
+    Scheduler *stampedBefore_ = nullptr; // the application's scheduler before this app
 };
 
 // A control of a screen by its name; a missing one stops the test program at once.

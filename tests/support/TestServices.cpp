@@ -22,6 +22,8 @@ void RecordingMessageBoxes::show(const QString &text, const QString &title, Icon
         hold.emplace(*holds);
     if (whileOpen)
         whileOpen(boxes.back());
+    if (holds)
+        holds->spend(readingMs);
 }
 
 QStringList RecordingMessageBoxes::texts() const

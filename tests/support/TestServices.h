@@ -69,7 +69,9 @@ public:
     // Runs while a box "is open", before show() returns.
     std::function<void(const ShownBox &)> whileOpen;
     // With a scheduler, no timer ticks while a box is open.
-    Scheduler *holds = nullptr;
+    VirtualScheduler *holds = nullptr;
+    // How long the player reads each box before pressing OK, on the held virtual clock.
+    std::int64_t readingMs = 0;
 };
 
 class CountingBeeper : public Beeper {
