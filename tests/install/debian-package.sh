@@ -44,7 +44,7 @@ dpkg-deb --field "$deb" Recommends | grep -q "soundfont" || fail "does not recom
 # Lintian, Debian's own check of a package: no error, no warning. Overrides, if ever needed,
 # live in the package (usr/share/lintian/overrides/kruizel), each with its reason beside it.
 if command -v lintian >/dev/null 2>&1; then
-  lintian --info --display-level ">=pedantic" "$deb" >"$work/lintian.log" 2>&1
+  lintian --display-level ">=pedantic" "$deb" >"$work/lintian.log" 2>&1
   lintian_rc=$?
   echo "lintian:"
   sed 's/^/  /' "$work/lintian.log"
