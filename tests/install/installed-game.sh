@@ -53,7 +53,8 @@ grep -qx "Exec=kruizel" "$prefix/share/applications/$app_id.desktop" || fail "th
 # The manual page reads without a warning from man (section 6, games).
 man_log=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$prefix/share/man/man6/kruizel.6.gz" 2>&1 >/dev/null)
 [ -z "$man_log" ] || { echo "$man_log"; fail "man warns about the manual page"; }
-LC_ALL=C.UTF-8 man -l "$prefix/share/man/man6/kruizel.6.gz" 2>/dev/null | grep -q "boter-kaas-en-eieren" \
+man_text=$(LC_ALL=C.UTF-8 man -l "$prefix/share/man/man6/kruizel.6.gz" 2>/dev/null)
+[[ "$man_text" == *"kruizel - zeven soorten boter-kaas-en-eieren voor kinderen"* ]] \
   || fail "the manual page does not show its text"
 
 # Starts the installed game in folder $1 for a few seconds, as the desktop entry does (its

@@ -69,7 +69,8 @@ if (cd "$build" && cpack -G DEB) >"$work/cpack.log" 2>&1; then
   if [ -z "$deb" ]; then
     fail "cpack made no kruizel_*.deb in the build folder"
   else
-    dpkg-deb --contents "$deb" | grep -q ' \./usr/games/kruizel$' || fail "the package holds no usr/games/kruizel"
+    dpkg-deb --contents "$deb" >"$work/contents" || fail "dpkg-deb --contents"
+    grep -q ' \./usr/games/kruizel$' "$work/contents" || fail "the package holds no usr/games/kruizel"
   fi
 else
   cat "$work/cpack.log"
