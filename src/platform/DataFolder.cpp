@@ -4,7 +4,7 @@
 #include <QDir>
 
 #ifndef KRUIZEL_DATA_FROM_BIN
-#define KRUIZEL_DATA_FROM_BIN "../share/kruizel"
+#define KRUIZEL_DATA_FROM_BIN "../share/games/kruizel"
 #endif
 
 namespace kruizel {
