@@ -3,6 +3,7 @@
 //
 //   KRUIZEL_RANDOM_SEED=N     plays seed N only (every run prints its seed; a seed replays exactly)
 //   KRUIZEL_RANDOM_EVENTS=N   events for that seed (the long run: bench/random-play)
+//   KRUIZEL_RANDOM_VARIANT=N  the variant the player opens first (1, the start screen, unless given)
 //   KRUIZEL_RANDOM_TRACE=1    prints every event as it is sent
 #include "frame/VariantScreen.h"
 #include "platform/Controls.h"
@@ -288,7 +289,9 @@ struct Stats {
 
 class RandomPlay {
 public:
-    RandomPlay(std::uint64_t seed, bool trace) : rng_(seed), seed_(seed), trace_(trace)
+    // firstVariant: the variant the player opens first through the menu (1 stays on the start screen).
+    RandomPlay(std::uint64_t seed, bool trace, int firstVariant = 1)
+        : rng_(seed), seed_(seed), trace_(trace), firstVariant_(firstVariant)
     {
         qApp->installEventFilter(&order_);
         order_.onChange = [this](Screen *s, bool shown) { noteShowOrHide(s, shown); };
@@ -327,11 +330,12 @@ private:
     QString failure(const QString &broken) const
     {
         return QStringLiteral("seed %1, event %2 (%3): %4\nreplay: KRUIZEL_RANDOM_SEED=%1 KRUIZEL_RANDOM_EVENTS=%5 "
-                              "KRUIZEL_RANDOM_TRACE=1 tst_random_play")
+                              "KRUIZEL_RANDOM_VARIANT=%6 KRUIZEL_RANDOM_TRACE=1 tst_random_play")
             .arg(seed_)
             .arg(stats.events + 1)
             .arg(lastEvent_, broken)
-            .arg(stats.events + 1);
+            .arg(stats.events + 1)
+            .arg(firstVariant_);
     }
 
     void startProgram()
@@ -347,12 +351,19 @@ private:
         tallies_.clear();
         matchEnds_.clear();
         boards_.clear();
-        // Some players stay on a screen and play a match out, others wander through the menu.
-        static constexpr std::uint64_t kRestlessness[] = { 50, 200, 700 };
         menuPerTenThousand_ = kRestlessness[below(3)];
         order_.shown.clear();
         shell::start(app_->screens);
         app_->settle();
+        if (firstVariant_ > 1) {
+            // The player who came for one variant opens it first and stays with it a while.
+            menuPerTenThousand_ = 20;
+            Screen *start = app_->front();
+            lastEvent_ = describe(*start) + QStringLiteral(" menu Ander spel %1").arg(firstVariant_);
+            trace(lastEvent_);
+            app_->trigger(*start, QStringLiteral("mnuSpel%1").arg(firstVariant_));
+            app_->settle();
+        }
     }
 
     // -- the player's events ------------------------------------------------------------------
@@ -363,14 +374,14 @@ private:
     QString step()
     {
         Screen *target = pickTarget();
-        // Clock 30 %, clicks 40 %, double-clicks 8 %, keys, menu commands as restless as this
+        // Clock 30 %, clicks 37 %, double-clicks 7 %, keys, menu commands as restless as this
         // program's player, and now and then the window system's close request.
         const auto roll = below(10000);
         if (!target || roll < 3000)
             return advanceClock();
-        if (roll < 7000)
+        if (roll < 6700)
             return click(*target, false);
-        if (roll < 7800)
+        if (roll < 7400)
             return click(*target, true);
         if (roll < 9995 - menuPerTenThousand_)
             return key(*target);
@@ -429,7 +440,10 @@ private:
                 || w->height() <= 0)
                 continue;
             controls.push_back(w);
-            weights.push_back(qobject_cast<QAbstractButton *>(w) || dynamic_cast<ClickLabel *>(w) ? 6.0 : 1.0);
+            auto *picture = dynamic_cast<ImageControl *>(w);
+            const bool madeToClick = qobject_cast<QAbstractButton *>(w) || dynamic_cast<ClickLabel *>(w)
+                                     || (picture && picture->onClick && picture->isEnabled());
+            weights.push_back(madeToClick ? 6.0 : 1.0);
         }
         if (controls.empty() || chance(0.3)) {
             at = QPoint(static_cast<int>(below(static_cast<std::uint64_t>(std::max(1, canvas.width())))),
@@ -472,7 +486,9 @@ private:
         };
         Qt::Key k;
         QString name;
-        const auto kind = below(3);
+        // Digits half of the time: variant 5 is played with them.
+        const auto roll = below(4);
+        const auto kind = roll < 2 ? 0 : roll - 1; // digits, letters, special keys
         if (kind == 0) {
             k = static_cast<Qt::Key>(Qt::Key_0 + below(10));
             name = QString(QChar(u'0' + static_cast<char16_t>(k - Qt::Key_0)));
@@ -741,15 +757,19 @@ private:
         for (Screen *s : matchKeepers()) {
             const Tally t = readTally(*s);
             seen << describe(*s) + QStringLiteral(" ") + t.text();
-            if (!complete(t))
+            const int variant = variantOf(*s);
+            // Variant 7 sets its match length to 0 once it has shown the result.
+            const bool shownBefore = variant == 7 && t.length == 0 && t.played > 0;
+            if (!complete(t) && !shownBefore)
                 continue;
             MatchEnd &end = matchEndOf(s, t);
             const std::vector<QString> results = matchResults(*s, t);
             if (std::find(results.begin(), results.end(), text) == results.end())
                 return QStringLiteral("the end-of-match box \"%1\" does not match %2: %3")
                     .arg(text, describe(*s), t.text());
-            // Variant 5 repeats the result when the player comes back to a finished match.
-            if (end.boxes >= static_cast<int>(results.size()) && variantOf(*s) != 5)
+            // Variant 5 repeats the result when the player comes back to a finished match, variant 7
+            // at every click on a cell once the match is over.
+            if (end.boxes >= static_cast<int>(results.size()) && variant != 5 && variant != 7)
                 return QStringLiteral("a second end-of-match box \"%1\" for the match of %2: %3")
                     .arg(text, describe(*s), t.text());
             ++end.boxes;
@@ -896,9 +916,13 @@ private:
 
     static constexpr std::int64_t kMatchEndWithinMs = 10000;
 
+    // Some players stay on a screen and play a match out, others wander through the menu.
+    static constexpr std::uint64_t kRestlessness[] = { 50, 200, 700 };
+
     std::mt19937_64 rng_;
     std::uint64_t seed_;
     bool trace_;
+    int firstVariant_;
     ShowOrder order_;
     std::unique_ptr<SeededRandom> gameRandom_;
     std::unique_ptr<TestApp> app_;
@@ -941,32 +965,42 @@ void printStats(std::uint64_t seed, const Stats &s)
 
 class TestRandomPlay : public QObject {
     Q_OBJECT
+    static constexpr qint64 kShortRunEvents = 3000;
 private Q_SLOTS:
     void randomPlay_data()
     {
         QTest::addColumn<quint64>("seed");
         QTest::addColumn<qint64>("events");
-        if (qEnvironmentVariableIsSet("KRUIZEL_RANDOM_SEED") || qEnvironmentVariableIsSet("KRUIZEL_RANDOM_EVENTS")) {
+        QTest::addColumn<int>("firstVariant");
+        if (qEnvironmentVariableIsSet("KRUIZEL_RANDOM_SEED") || qEnvironmentVariableIsSet("KRUIZEL_RANDOM_EVENTS")
+            || qEnvironmentVariableIsSet("KRUIZEL_RANDOM_VARIANT")) {
             const auto clockSeed = static_cast<std::uint64_t>(std::random_device{}()) << 16
                                    ^ static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch());
             const quint64 seed = envNumber("KRUIZEL_RANDOM_SEED", clockSeed);
             const auto events = static_cast<qint64>(envNumber("KRUIZEL_RANDOM_EVENTS", 100000));
-            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed << events;
+            const int variant = std::clamp(static_cast<int>(envNumber("KRUIZEL_RANDOM_VARIANT", 1)), 1, 7);
+            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed << events << variant;
             return;
         }
-        // The suite's short run: fixed seeds, so that it is the same every time.
-        for (quint64 seed : { 1, 2, 3 })
-            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed << qint64(3000);
+        // The suite's short run: fixed seeds, so that it is the same every time; each begins on
+        // another variant, so that every variant plays games to each of their ends before the
+        // player wanders off.
+        for (int variant = 1; variant <= 7; ++variant) {
+            const auto seed = static_cast<quint64>(variant);
+            QTest::newRow(qPrintable(QStringLiteral("seed %1, variant %2 first").arg(seed).arg(variant)))
+                << seed << kShortRunEvents << variant;
+        }
     }
 
     void randomPlay()
     {
         QFETCH(quint64, seed);
         QFETCH(qint64, events);
+        QFETCH(int, firstVariant);
         std::fprintf(stdout, "random play: seed %llu, %lld events\n", static_cast<unsigned long long>(seed),
                      static_cast<long long>(events));
         std::fflush(stdout);
-        RandomPlay play(seed, qEnvironmentVariableIntValue("KRUIZEL_RANDOM_TRACE") != 0);
+        RandomPlay play(seed, qEnvironmentVariableIntValue("KRUIZEL_RANDOM_TRACE") != 0, firstVariant);
         const QString broken = play.play(events);
         printStats(seed, play.stats);
         QVERIFY2(broken.isEmpty(), qPrintable(broken));
