@@ -142,7 +142,7 @@ SeenBoard readBoard(const VariantScreen &v)
 
 // Why a board cannot be one the game reaches, or nothing. before is the same screen's board
 // after the previous event, when there was one.
-QString unreachable(int variant, const SeenBoard &b, const std::optional<SeenBoard> &before)
+QString unreachable(int variant, const SeenBoard &b, const std::optional<SeenBoard> &before, char player)
 {
     if (variant == 6) {
         // The turn passes from side to side through timers, and the computer's fallback move may
@@ -172,6 +172,11 @@ QString unreachable(int variant, const SeenBoard &b, const std::optional<SeenBoa
         return QStringLiteral("O holds a line but X moved after it");
     if (before && before->finished() && b.grewFrom(*before))
         return QStringLiteral("a mark placed on the finished board %1").arg(before->text());
+    // The computer answers inside the player's own click or key: between two events a game
+    // in play always waits for the player.
+    const char computer = player == 'X' ? 'O' : 'X';
+    if (!b.finished() && b.count(player) > b.count(computer))
+        return QStringLiteral("the computer has not answered the player's %1").arg(QChar::fromLatin1(player));
     return {};
 }
 
@@ -904,7 +909,10 @@ private:
                 overBefore = b->matchOver;
             }
             const QString where = QStringLiteral("%1 shows %2").arg(describe(*s), seen.board.text());
-            if (const QString broken = unreachable(variant, seen.board, before); !broken.isEmpty())
+            // Variant 1's player may play O.
+            const char player =
+                variant == 1 && control<QLineEdit>(*s, QStringLiteral("txtSpeler"))->text() == u"2" ? 'O' : 'X';
+            if (const QString broken = unreachable(variant, seen.board, before, player); !broken.isEmpty())
                 return where + QStringLiteral(": ") + broken;
             if (overBefore && before && seen.board.grewFrom(*before))
                 return where + QStringLiteral(": a mark placed after the match was over, on ") + before->text();
