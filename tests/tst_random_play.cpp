@@ -980,6 +980,7 @@ private Q_SLOTS:
         QTest::addColumn<quint64>("seed");
         QTest::addColumn<qint64>("events");
         QTest::addColumn<int>("firstVariant");
+        QTest::addColumn<bool>("shortRun");
         if (qEnvironmentVariableIsSet("KRUIZEL_RANDOM_SEED") || qEnvironmentVariableIsSet("KRUIZEL_RANDOM_EVENTS")
             || qEnvironmentVariableIsSet("KRUIZEL_RANDOM_VARIANT")) {
             const auto clockSeed = static_cast<std::uint64_t>(std::random_device{}()) << 16
@@ -987,7 +988,7 @@ private Q_SLOTS:
             const quint64 seed = envNumber("KRUIZEL_RANDOM_SEED", clockSeed);
             const auto events = static_cast<qint64>(envNumber("KRUIZEL_RANDOM_EVENTS", 100000));
             const int variant = std::clamp(static_cast<int>(envNumber("KRUIZEL_RANDOM_VARIANT", 1)), 1, 7);
-            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed << events << variant;
+            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed << events << variant << false;
             return;
         }
         // The suite's short run: fixed seeds, so that it is the same every time; each begins on
@@ -996,7 +997,7 @@ private Q_SLOTS:
         for (int variant = 1; variant <= 7; ++variant) {
             const auto seed = static_cast<quint64>(variant);
             QTest::newRow(qPrintable(QStringLiteral("seed %1, variant %2 first").arg(seed).arg(variant)))
-                << seed << kShortRunEvents << variant;
+                << seed << kShortRunEvents << variant << true;
         }
     }
 
@@ -1005,6 +1006,7 @@ private Q_SLOTS:
         QFETCH(quint64, seed);
         QFETCH(qint64, events);
         QFETCH(int, firstVariant);
+        QFETCH(bool, shortRun);
         std::fprintf(stdout, "random play: seed %llu, %lld events\n", static_cast<unsigned long long>(seed),
                      static_cast<long long>(events));
         std::fflush(stdout);
@@ -1015,6 +1017,13 @@ private Q_SLOTS:
         // The stream reached the places it is meant to test.
         QVERIFY(play.stats.menuCommands > 0);
         QVERIFY(play.stats.boxes > 0);
+        // Each player of the short run lost and drew games on the variant it came for, so that a
+        // counter dropped there cannot pass unseen.
+        if (shortRun) {
+            const auto &results = play.stats.results[firstVariant];
+            QVERIFY2(results[1] > 0 && results[2] > 0,
+                     qPrintable(QStringLiteral("variant %1: no lost or no drawn game").arg(firstVariant)));
+        }
     }
 };
 
