@@ -726,19 +726,22 @@ private:
     }
 
     // The results a match of these counts may announce.
-    std::vector<QString> matchResults(Screen &s, const Tally &t) const
+    QStringList matchResults(Screen &s, const Tally &t) const
     {
+        QStringList out;
         const int variant = variantOf(s);
-        if (variant == 6 && control<QRadioButton>(s, QStringLiteral("optComputerSolo"))->isChecked())
-            return { kMatchSolo };
+        if (variant == 6 && control<QRadioButton>(s, QStringLiteral("optComputerSolo"))->isChecked()) {
+            out << kMatchSolo;
+            return out;
+        }
         int won = t.won, lost = t.lost;
         // Variant 1 counts X and O; the player may play O.
         if (variant == 1 && control<QLineEdit>(s, QStringLiteral("txtSpeler"))->text() == u"2")
             std::swap(won, lost);
-        std::vector<QString> out{ won > lost ? kMatchWon : lost > won ? kMatchLost : kMatchDrawn };
+        out << (won > lost ? kMatchWon : lost > won ? kMatchLost : kMatchDrawn);
         // Variant 6 also calls a match drawn when its drawn games alone reach the match length.
         if (variant == 6 && won != lost && t.drawn == t.length)
-            out.push_back(kMatchDrawn);
+            out << kMatchDrawn;
         return out;
     }
 
@@ -759,28 +762,34 @@ private:
     QString checkMatchBox(const QString &text)
     {
         QStringList seen;
-        for (Screen *s : matchKeepers()) {
+        // The screen in front first: a finished match may also wait on a hidden screen.
+        std::vector<Screen *> keepers = matchKeepers();
+        std::stable_partition(keepers.begin(), keepers.end(), [](Screen *s) { return s->isVisible(); });
+        for (Screen *s : keepers) {
             const Tally t = readTally(*s);
-            seen << describe(*s) + QStringLiteral(" ") + t.text();
             const int variant = variantOf(*s);
             // Variant 7 sets its match length to 0 once it has shown the result.
             const bool shownBefore = variant == 7 && t.length == 0 && t.played > 0;
             if (!complete(t) && !shownBefore)
                 continue;
+            seen << describe(*s) + QStringLiteral(" ") + t.text();
             MatchEnd &end = matchEndOf(s, t);
-            const std::vector<QString> results = matchResults(*s, t);
-            if (std::find(results.begin(), results.end(), text) == results.end())
-                return QStringLiteral("the end-of-match box \"%1\" does not match %2: %3")
-                    .arg(text, describe(*s), t.text());
+            const QStringList results = matchResults(*s, t);
+            if (!results.contains(text))
+                continue;
             // Variant 5 repeats the result when the player comes back to a finished match, variant 7
             // at every click on a cell once the match is over.
-            if (end.boxes >= static_cast<int>(results.size()) && variant != 5 && variant != 7)
-                return QStringLiteral("a second end-of-match box \"%1\" for the match of %2: %3")
-                    .arg(text, describe(*s), t.text());
+            if (end.boxes >= results.size() && variant != 5 && variant != 7) {
+                seen.last() += QStringLiteral(" (its result was shown)");
+                continue;
+            }
             ++end.boxes;
             return {};
         }
-        return QStringLiteral("the end-of-match box \"%1\" while no match has reached its length (%2)")
+        if (seen.isEmpty())
+            return QStringLiteral("the end-of-match box \"%1\" while no match has reached its length").arg(text);
+        return QStringLiteral("the end-of-match box \"%1\" matches no finished match that still waits for its "
+                              "result: %2")
             .arg(text, seen.join(QStringLiteral("; ")));
     }
 
