@@ -909,7 +909,10 @@ private:
             if (variant == 5) {
                 seen.matchOver = bookkeeping && complete(*bookkeeping);
             } else if (const Tally *t = recall(tallies_, s)) {
-                seen.matchOver = complete(*t) || (variant == 7 && t->length == 0);
+                // Variant 6 plays on until its controller finds the match over and says so.
+                const MatchEnd *end = recall(matchEnds_, s);
+                const bool told = end && end->boxes > 0;
+                seen.matchOver = (complete(*t) && (variant != 6 || told)) || (variant == 7 && t->length == 0);
             }
             std::optional<SeenBoard> before;
             bool overBefore = false;
