@@ -1,5 +1,9 @@
 // Random play on the real screens: a seeded stream of clicks, double-clicks, keys, menu commands,
-// clock steps and answered message boxes, with the game's rules checked after every event.
+// clock steps and answered message boxes, with the game's rules checked after every event: one
+// screen shows, no timer of an unloaded screen ticks, every shown board is one the game can
+// reach, every end-of-game box raises the one counter its text names, and every finished match
+// shows its result once, by itself. Boards and counters are read from the controls, as a child
+// reads them.
 //
 //   KRUIZEL_RANDOM_SEED=N     plays seed N only (every run prints its seed; a seed replays exactly)
 //   KRUIZEL_RANDOM_EVENTS=N   events for that seed (the long run: bench/random-play)
