@@ -1,23 +1,36 @@
 // Random play on the real screens: a seeded stream of clicks, double-clicks, keys, menu commands,
-// clock steps and answered message boxes, with the game's rules checked after every event.
+// clock steps and answered message boxes, with the game's rules checked after every event: one
+// screen shows, no timer of an unloaded screen ticks, every shown board is one the game can
+// reach, every end-of-game box raises the one counter its text names, and every finished match
+// shows its result once, by itself. Boards and counters are read from the controls, as a child
+// reads them.
 //
 //   KRUIZEL_RANDOM_SEED=N     plays seed N only (every run prints its seed; a seed replays exactly)
 //   KRUIZEL_RANDOM_EVENTS=N   events for that seed (the long run: bench/random-play)
+//   KRUIZEL_RANDOM_VARIANT=N  the variant the player opens first (1, the start screen, unless given)
 //   KRUIZEL_RANDOM_TRACE=1    prints every event as it is sent
 #include "frame/VariantScreen.h"
 #include "platform/Controls.h"
 #include "shell/Shell.h"
 #include "support/TestApp.h"
+#include "variant2/GameCoreScreen.h"
+#include "variant2/MarkCell.h"
 
 #include <QAbstractButton>
 #include <QDateTime>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QWindow>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -31,6 +44,221 @@ std::uint64_t envNumber(const char *name, std::uint64_t otherwise)
     bool ok = false;
     const std::uint64_t v = qEnvironmentVariable(name).toULongLong(&ok);
     return ok ? v : otherwise;
+}
+
+// -- what a child sees: boards and scoreboards, read from the controls by name -------------------
+
+// A board as the screen shows it: X the player's mark (variant 1: the letter X), O the
+// computer's, '.' an empty cell.
+struct SeenBoard {
+    std::array<char, 9> cell{};
+    std::array<bool, 9> open{}; // variant 6: the cell takes clicks
+
+    int count(char m) const { return static_cast<int>(std::count(cell.begin(), cell.end(), m)); }
+    bool full() const { return count('.') == 0; }
+    bool holdsLine(char m) const
+    {
+        static constexpr int kLines[8][3] = { { 0, 1, 2 }, { 3, 4, 5 }, { 6, 7, 8 }, { 0, 3, 6 },
+                                              { 1, 4, 7 }, { 2, 5, 8 }, { 0, 4, 8 }, { 2, 4, 6 } };
+        for (const auto &l : kLines)
+            if (cell[static_cast<std::size_t>(l[0])] == m && cell[static_cast<std::size_t>(l[1])] == m
+                && cell[static_cast<std::size_t>(l[2])] == m)
+                return true;
+        return false;
+    }
+    bool finished() const { return holdsLine('X') || holdsLine('O') || full(); }
+    // Every mark of other is still here, and there is at least one more.
+    bool grewFrom(const SeenBoard &other) const
+    {
+        for (std::size_t i = 0; i < 9; ++i)
+            if (other.cell[i] != '.' && other.cell[i] != cell[i])
+                return false;
+        return count('.') < other.count('.');
+    }
+    QString text() const
+    {
+        QString s;
+        for (std::size_t i = 0; i < 9; ++i) {
+            s += QChar::fromLatin1(open[i] && cell[i] == '.' ? '.' : cell[i]);
+            if (i == 2 || i == 5)
+                s += u'/';
+        }
+        return s;
+    }
+};
+
+char markOf(const QPixmap &shown, const QPixmap &x, const QPixmap &o)
+{
+    if (shown.isNull())
+        return '.';
+    if (shown.cacheKey() == x.cacheKey())
+        return 'X';
+    if (shown.cacheKey() == o.cacheKey())
+        return 'O';
+    return '.'; // variant 5: the digit of an empty cell
+}
+
+SeenBoard readBoard(const VariantScreen &v)
+{
+    SeenBoard b;
+    for (int i = 0; i < 9; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        switch (v.variantNumber()) {
+        case 1: {
+            const QString t = control<QLabel>(v, QStringLiteral("Vakje%1").arg(i))->text();
+            b.cell[k] = t == u"X" ? 'X' : t == u"O" ? 'O' : '.';
+            break;
+        }
+        case 2:
+        case 4: {
+            const auto &core = static_cast<const GameCoreScreen &>(v);
+            const QSvgRenderer *shown = control<MarkCell>(v, QStringLiteral("picVakje%1").arg(i))->mark();
+            b.cell[k] = !shown ? '.' : shown == core.markPicture(Mark::X) ? 'X' : 'O';
+            break;
+        }
+        case 3:
+        case 5: {
+            // Variant 5 names its cells 1 to 9.
+            const int n = v.variantNumber() == 5 ? i + 1 : i;
+            b.cell[k] = markOf(control<ImageControl>(v, QStringLiteral("imgVakje%1").arg(n))->picture(),
+                               control<ImageControl>(v, QStringLiteral("imgX"))->picture(),
+                               control<ImageControl>(v, QStringLiteral("imgO"))->picture());
+            break;
+        }
+        case 6: {
+            const auto *cellImage = control<ImageControl>(v, QStringLiteral("imgVakje%1").arg(i + 1));
+            b.cell[k] = markOf(cellImage->picture(), control<QLabel>(v, QStringLiteral("picX"))->pixmap(),
+                               control<QLabel>(v, QStringLiteral("picO"))->pixmap());
+            b.open[k] = cellImage->isEnabled();
+            break;
+        }
+        case 7: {
+            const QString t = control<QPushButton>(v, QStringLiteral("cmdVakje%1").arg(i))->text();
+            b.cell[k] = t == u"JIJ" ? 'X' : t == u"PC" ? 'O' : '.';
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return b;
+}
+
+// Why a board cannot be one the game reaches, or nothing. before is the same screen's board
+// after the previous event, when there was one.
+QString unreachable(int variant, const SeenBoard &b, const std::optional<SeenBoard> &before, char player)
+{
+    if (variant == 6) {
+        // The turn passes from side to side through timers, and the computer's fallback move may
+        // put its O on any cell, also on the player's X or on a finished board; what always holds
+        // is what a cell shows against whether it takes clicks: an X is placed and closed at
+        // once, and a closed empty cell is part of a finished board, all nine cells closed.
+        bool allClosed = true;
+        for (std::size_t i = 0; i < 9; ++i)
+            allClosed = allClosed && !b.open[i];
+        for (std::size_t i = 0; i < 9; ++i) {
+            if (b.open[i] && b.cell[i] == 'X')
+                return QStringLiteral("cell %1 shows X and still takes clicks").arg(i + 1);
+            if (!b.open[i] && b.cell[i] == '.' && !allClosed)
+                return QStringLiteral("cell %1 is closed and empty on a board still in play").arg(i + 1);
+        }
+        return {};
+    }
+    const int x = b.count('X'), o = b.count('O');
+    if (std::abs(x - o) > 1)
+        return QStringLiteral("%1 X and %2 O: the sides do not take turns").arg(x).arg(o);
+    if (b.holdsLine('X') && b.holdsLine('O'))
+        return QStringLiteral("both sides hold a line");
+    // The side that completed a line made the last move.
+    if (b.holdsLine('X') && x < o)
+        return QStringLiteral("X holds a line but O moved after it");
+    if (b.holdsLine('O') && o < x)
+        return QStringLiteral("O holds a line but X moved after it");
+    if (before && before->finished() && b.grewFrom(*before))
+        return QStringLiteral("a mark placed on the finished board %1").arg(before->text());
+    // The computer answers inside the player's own click or key: between two events a game
+    // in play always waits for the player.
+    const char computer = player == 'X' ? 'O' : 'X';
+    if (!b.finished() && b.count(player) > b.count(computer))
+        return QStringLiteral("the computer has not answered the player's %1").arg(QChar::fromLatin1(player));
+    return {};
+}
+
+// A scoreboard as the screen shows it, and the match length it plays to.
+struct Tally {
+    int won = 0, lost = 0, drawn = 0, played = 0, length = 20;
+    bool operator==(const Tally &) const = default;
+    bool zero() const { return won == 0 && lost == 0 && drawn == 0 && played == 0; }
+    QString text() const
+    {
+        return QStringLiteral("won %1, lost %2, drawn %3, played %4 of %5").arg(won).arg(lost).arg(drawn).arg(played).arg(length);
+    }
+};
+
+// A counter as a child reads it; -1 when the label shows no number.
+int shownNumber(const QWidget &screen, const QString &name)
+{
+    QString t;
+    if (auto *l = screen.findChild<QLabel *>(name))
+        t = l->text();
+    else
+        t = control<QLineEdit>(screen, name)->text();
+    bool ok = false;
+    const int n = t.toInt(&ok);
+    return ok ? n : -1;
+}
+
+Tally readTally(const Screen &s)
+{
+    Tally t;
+    auto *v = dynamic_cast<const VariantScreen *>(&s);
+    // A hidden fresh screen gives back its controls and keeps only its match.
+    if (v && !s.findChild<QLabel *>(QStringLiteral("lblScore1"))) {
+        const Match &m = v->match();
+        return { m.won, m.lost, m.drawn, m.gamesPlayed, m.gamesInMatch };
+    }
+    t.won = shownNumber(s, QStringLiteral("lblScore1"));
+    t.lost = shownNumber(s, QStringLiteral("lblScore2"));
+    t.drawn = shownNumber(s, QStringLiteral("lblScore3"));
+    t.played = shownNumber(s, QStringLiteral("txtScoreTotaal"));
+    if (v && v->variantNumber() != 6)
+        t.length = v->match().gamesInMatch;
+    else
+        t.length = shownNumber(s, QStringLiteral("txtAantalBeurten"));
+    return t;
+}
+
+// The end-of-game boxes and the counter each one raises: 1 won (variant 1: X), 2 lost
+// (variant 1: O), 3 drawn. Variant 6 shows its results on the screen, not in boxes.
+int counterOfBox(const QString &text)
+{
+    static const std::map<QString, int> kCounters{
+        { QStringLiteral("X wint !"), 1 },
+        { QStringLiteral("O wint !"), 2 },
+        { QStringLiteral("Een gelijk spel !"), 3 },
+        { QStringLiteral("Jij wint deze beurt !"), 1 },
+        { QStringLiteral("De computer wint !"), 2 },
+        { QStringLiteral("Niemand wint !"), 3 },
+        { QStringLiteral("Gelijk spel ! Niemand wint !"), 3 },
+        { QStringLiteral("Jij bent de winnaar !"), 1 },
+        { QStringLiteral("De computer heeft gewonnen !"), 2 },
+    };
+    const auto it = kCounters.find(text);
+    return it == kCounters.end() ? 0 : it->second;
+}
+
+const QString kMatchWon =
+    QStringLiteral("Je hebt gewonnen van de computer ! Kies in het menu voor 'Opnieuw spelen' of 'Stoppen'.");
+const QString kMatchLost =
+    QStringLiteral("Je werd verslagen door de computer ! Kies in het menu voor 'Opnieuw spelen' of 'Stoppen'.");
+const QString kMatchDrawn =
+    QStringLiteral("Het spel eindigde onbeslist ! Kies in het menu voor 'Opnieuw spelen' of 'Stoppen'.");
+const QString kMatchSolo =
+    QStringLiteral("Alle beurten werden gespeeld ! Kies in het menu voor 'Opnieuw spelen' of 'Stoppen'.");
+
+bool isMatchBox(const QString &text)
+{
+    return text == kMatchWon || text == kMatchLost || text == kMatchDrawn || text == kMatchSolo;
 }
 
 // The order in which screens were last shown: the one shown last stands in front.
@@ -63,11 +291,16 @@ struct Stats {
     std::int64_t virtualMs = 0;
     std::size_t mostLoaded = 0;
     std::map<QString, long> commands; // menu items by name
+    // Games counted on each variant's scoreboard: won, lost, drawn.
+    std::map<int, std::array<long, 3>> results;
+    long matchBoxes = 0; // end-of-match boxes
 };
 
 class RandomPlay {
 public:
-    RandomPlay(std::uint64_t seed, bool trace) : rng_(seed), seed_(seed), trace_(trace)
+    // firstVariant: the variant the player opens first through the menu (1 stays on the start screen).
+    RandomPlay(std::uint64_t seed, bool trace, int firstVariant = 1)
+        : rng_(seed), seed_(seed), trace_(trace), firstVariant_(firstVariant)
     {
         qApp->installEventFilter(&order_);
         order_.onChange = [this](Screen *s, bool shown) { noteShowOrHide(s, shown); };
@@ -79,6 +312,9 @@ public:
     QString play(long events)
     {
         for (long i = 0; i < events; ++i) {
+            raisedByBoxes_ = {};
+            endOfGameBoxes_ = 0;
+            boxBroken_.clear();
             try {
                 step();
             } catch (const std::exception &e) {
@@ -103,11 +339,12 @@ private:
     QString failure(const QString &broken) const
     {
         return QStringLiteral("seed %1, event %2 (%3): %4\nreplay: KRUIZEL_RANDOM_SEED=%1 KRUIZEL_RANDOM_EVENTS=%5 "
-                              "KRUIZEL_RANDOM_TRACE=1 tst_random_play")
+                              "KRUIZEL_RANDOM_VARIANT=%6 KRUIZEL_RANDOM_TRACE=1 tst_random_play")
             .arg(seed_)
             .arg(stats.events + 1)
             .arg(lastEvent_, broken)
-            .arg(stats.events + 1);
+            .arg(stats.events + 1)
+            .arg(firstVariant_);
     }
 
     void startProgram()
@@ -115,14 +352,27 @@ private:
         app_.reset(); // the previous program's screens go first
         gameRandom_ = std::make_unique<SeededRandom>(rng_());
         app_ = std::make_unique<TestApp>(gameRandom_.get());
-        app_->messages.whileOpen = [this](const ShownBox &) { answerBox(); };
+        app_->messages.whileOpen = [this](const ShownBox &box) {
+            noteBox(box);
+            answerBox();
+        };
         underIntro_.clear();
-        // Some players stay on a screen and play a match out, others wander through the menu.
-        static constexpr std::uint64_t kRestlessness[] = { 50, 200, 700 };
+        tallies_.clear();
+        matchEnds_.clear();
+        boards_.clear();
         menuPerTenThousand_ = kRestlessness[below(3)];
         order_.shown.clear();
         shell::start(app_->screens);
         app_->settle();
+        if (firstVariant_ > 1) {
+            // The player who came for one variant opens it first and stays with it a while.
+            menuPerTenThousand_ = 20;
+            Screen *start = app_->front();
+            lastEvent_ = describe(*start) + QStringLiteral(" menu Ander spel %1").arg(firstVariant_);
+            trace(lastEvent_);
+            app_->trigger(*start, QStringLiteral("mnuSpel%1").arg(firstVariant_));
+            app_->settle();
+        }
     }
 
     // -- the player's events ------------------------------------------------------------------
@@ -133,14 +383,14 @@ private:
     QString step()
     {
         Screen *target = pickTarget();
-        // Clock 30 %, clicks 40 %, double-clicks 8 %, keys, menu commands as restless as this
+        // Clock 30 %, clicks 37 %, double-clicks 7 %, keys, menu commands as restless as this
         // program's player, and now and then the window system's close request.
         const auto roll = below(10000);
         if (!target || roll < 3000)
             return advanceClock();
-        if (roll < 7000)
+        if (roll < 6700)
             return click(*target, false);
-        if (roll < 7800)
+        if (roll < 7400)
             return click(*target, true);
         if (roll < 9995 - menuPerTenThousand_)
             return key(*target);
@@ -199,7 +449,10 @@ private:
                 || w->height() <= 0)
                 continue;
             controls.push_back(w);
-            weights.push_back(qobject_cast<QAbstractButton *>(w) || dynamic_cast<ClickLabel *>(w) ? 6.0 : 1.0);
+            auto *picture = dynamic_cast<ImageControl *>(w);
+            const bool madeToClick = qobject_cast<QAbstractButton *>(w) || dynamic_cast<ClickLabel *>(w)
+                                     || (picture && picture->onClick && picture->isEnabled());
+            weights.push_back(madeToClick ? 6.0 : 1.0);
         }
         if (controls.empty() || chance(0.3)) {
             at = QPoint(static_cast<int>(below(static_cast<std::uint64_t>(std::max(1, canvas.width())))),
@@ -242,7 +495,9 @@ private:
         };
         Qt::Key k;
         QString name;
-        const auto kind = below(3);
+        // Digits half of the time: variant 5 is played with them.
+        const auto roll = below(4);
+        const auto kind = roll < 2 ? 0 : roll - 1; // digits, letters, special keys
         if (kind == 0) {
             k = static_cast<Qt::Key>(Qt::Key_0 + below(10));
             name = QString(QChar(u'0' + static_cast<char16_t>(k - Qt::Key_0)));
@@ -407,47 +662,302 @@ private:
                 return QStringLiteral("%1 shown together with %2").arg(describe(*front), extra.join(u','));
         }
 
-        for (Screen *s : loaded) {
+        for (Screen *s : loaded)
             if (!s->isVisible() && !app_->screens.isShared(*s) && s->hasRunningTimer())
                 return describe(*s) + QStringLiteral(": a hidden fresh screen keeps a timer running");
-            auto *v = dynamic_cast<VariantScreen *>(s);
-            if (!v || !v->isVisible())
+        if (!boxBroken_.isEmpty())
+            return boxBroken_;
+        if (const QString broken = checkScoreboards(); !broken.isEmpty())
+            return broken;
+        if (const QString broken = checkMatchEnds(); !broken.isEmpty())
+            return broken;
+        return checkBoards();
+    }
+
+    // -- scoreboards and the boxes that count on them ---------------------------------------------
+
+    // The screens that keep a match: every variant screen, but for variant 5 its bookkeeping
+    // screen, which carries the match from one game screen to the next.
+    std::vector<Screen *> matchKeepers() const
+    {
+        std::vector<Screen *> out;
+        for (Screen *s : app_->screens.loaded()) {
+            if (s->screenId() == ScreenId::Oxo5Score)
+                out.push_back(s);
+            else if (auto *v = dynamic_cast<VariantScreen *>(s); v && v->variantNumber() != 5)
+                out.push_back(s);
+        }
+        return out;
+    }
+
+    static int variantOf(const Screen &s)
+    {
+        if (s.screenId() == ScreenId::Oxo5Score)
+            return 5;
+        auto *v = dynamic_cast<const VariantScreen *>(&s);
+        return v ? v->variantNumber() : 0;
+    }
+
+    static bool complete(const Tally &t) { return t.length > 0 && t.played >= t.length; }
+
+    // What is remembered of a screen between events; the pointer tells whether it still lives,
+    // so that a new screen made where an unloaded one stood is not taken for it.
+    template <class T> struct Remembered {
+        QPointer<Screen> screen;
+        T value;
+    };
+    template <class T> static T *recall(std::map<const Screen *, Remembered<T>> &m, const Screen *s)
+    {
+        const auto it = m.find(s);
+        return it != m.end() && it->second.screen == s ? &it->second.value : nullptr;
+    }
+
+    struct MatchEnd {
+        int boxes = 0;                  // end-of-match boxes shown for the current match
+        std::int64_t completeSince = -1; // virtual time since which the match waits for its box
+    };
+
+    MatchEnd &matchEndOf(Screen *s, const Tally &t)
+    {
+        MatchEnd *m = recall(matchEnds_, s);
+        if (!m) {
+            matchEnds_[s] = { s, {} };
+            m = &matchEnds_[s].value;
+        }
+        if (!complete(t) && t.played == 0) // a new match on the same screen (variant 7 restarts in place)
+            *m = {};
+        return *m;
+    }
+
+    // The results a match of these counts may announce.
+    QStringList matchResults(Screen &s, const Tally &t) const
+    {
+        QStringList out;
+        const int variant = variantOf(s);
+        if (variant == 6 && control<QRadioButton>(s, QStringLiteral("optComputerSolo"))->isChecked()) {
+            out << kMatchSolo;
+            return out;
+        }
+        int won = t.won, lost = t.lost;
+        // Variant 1 counts X and O; the player may play O.
+        if (variant == 1 && control<QLineEdit>(s, QStringLiteral("txtSpeler"))->text() == u"2")
+            std::swap(won, lost);
+        out << (won > lost ? kMatchWon : lost > won ? kMatchLost : kMatchDrawn);
+        // Variant 6 also calls a match drawn when its drawn games alone reach the match length.
+        if (variant == 6 && won != lost && t.drawn == t.length)
+            out << kMatchDrawn;
+        return out;
+    }
+
+    void noteBox(const ShownBox &box)
+    {
+        if (const int counter = counterOfBox(box.text)) {
+            ++raisedByBoxes_[static_cast<std::size_t>(counter - 1)];
+            ++endOfGameBoxes_;
+        } else if (isMatchBox(box.text)) {
+            ++stats.matchBoxes;
+            if (boxBroken_.isEmpty())
+                boxBroken_ = checkMatchBox(box.text);
+        }
+    }
+
+    // An end-of-match box belongs to a match that has reached its length and has not yet had
+    // its result; its text is the result of that match's counts.
+    QString checkMatchBox(const QString &text)
+    {
+        QStringList seen;
+        // The screen in front first: a finished match may also wait on a hidden screen.
+        std::vector<Screen *> keepers = matchKeepers();
+        std::stable_partition(keepers.begin(), keepers.end(), [](Screen *s) { return s->isVisible(); });
+        for (Screen *s : keepers) {
+            const Tally t = readTally(*s);
+            const int variant = variantOf(*s);
+            // Variant 7 sets its match length to 0 once it has shown the result.
+            const bool shownBefore = variant == 7 && t.length == 0 && t.played > 0;
+            if (!complete(t) && !shownBefore)
                 continue;
-            const Match &m = v->match();
-            const QString counters = QStringLiteral("%1: won %2, lost %3, drawn %4, played %5 of %6")
-                                         .arg(describe(*v))
-                                         .arg(m.won)
-                                         .arg(m.lost)
-                                         .arg(m.drawn)
-                                         .arg(m.gamesPlayed)
-                                         .arg(m.gamesInMatch);
-            if (m.won < 0 || m.lost < 0 || m.drawn < 0 || m.gamesPlayed < 0)
-                return counters + QStringLiteral(": a counter below zero");
-            if (m.won + m.lost + m.drawn != m.gamesPlayed)
+            seen << describe(*s) + QStringLiteral(" ") + t.text();
+            MatchEnd &end = matchEndOf(s, t);
+            const QStringList results = matchResults(*s, t);
+            if (!results.contains(text))
+                continue;
+            // Variant 5 repeats the result when the player comes back to a finished match, variant 7
+            // at every click on a cell once the match is over.
+            if (end.boxes >= results.size() && variant != 5 && variant != 7) {
+                seen.last() += QStringLiteral(" (its result was shown)");
+                continue;
+            }
+            ++end.boxes;
+            return {};
+        }
+        if (seen.isEmpty())
+            return QStringLiteral("the end-of-match box \"%1\" while no match has reached its length").arg(text);
+        return QStringLiteral("the end-of-match box \"%1\" matches no finished match that still waits for its "
+                              "result: %2")
+            .arg(text, seen.join(QStringLiteral("; ")));
+    }
+
+    // Every end-of-game box raised exactly one counter by one, the one its text names, and
+    // counted one game; no counter moved without a box, except on variant 6, which shows its
+    // results on the screen. The counters add up to the games played.
+    QString checkScoreboards()
+    {
+        std::array<int, 3> raised{};
+        int played = 0;
+        std::map<const Screen *, Remembered<Tally>> now;
+        QStringList moved;
+        for (Screen *s : matchKeepers()) {
+            const Tally t = readTally(*s);
+            const int variant = variantOf(*s);
+            const QString counters = describe(*s) + QStringLiteral(": ") + t.text();
+            if (t.won < 0 || t.lost < 0 || t.drawn < 0 || t.played < 0 || t.length < 0)
+                return counters + QStringLiteral(": a counter below zero or not a number");
+            if (t.won + t.lost + t.drawn != t.played)
                 return counters + QStringLiteral(": the counters do not add up to the games played");
-            // Variant 7 sets its match length to 0 once it has shown the result of a full match.
-            const bool overAndClosed = m.gamesInMatch == 0 && (m.gamesPlayed == 20 || m.gamesPlayed == 50);
-            if (!overAndClosed && m.gamesPlayed > m.gamesInMatch)
+            // Variant 7 sets its match length to 0 once it has shown the result of a full match;
+            // variant 6 may count the last game twice.
+            const bool overAndClosed = variant == 7 && t.length == 0 && (t.played == 20 || t.played == 50);
+            const int most = t.length + (variant == 6 ? 1 : 0);
+            if (!overAndClosed && t.played > most)
                 return counters + QStringLiteral(": more games played than the match has");
-            if (!overAndClosed && m.gamesInMatch != 20 && m.gamesInMatch != 50)
+            if (!overAndClosed && t.length != 20 && t.length != 50)
                 return counters + QStringLiteral(": a match of neither 20 nor 50 games");
-            stats.mostGames = std::max(stats.mostGames, m.gamesPlayed);
-            if (m.isOver() && !matchesSeen_.count(v)) {
-                matchesSeen_.insert(v);
+            stats.mostGames = std::max(stats.mostGames, t.played);
+
+            Tally before;
+            if (const Tally *b = recall(tallies_, s); b && !t.zero())
+                before = *b;
+            if (t.won < before.won || t.lost < before.lost || t.drawn < before.drawn || t.played < before.played)
+                return counters + QStringLiteral(": a counter went down from ") + before.text();
+            const std::array<int, 3> up{ t.won - before.won, t.lost - before.lost, t.drawn - before.drawn };
+            auto &results = stats.results[variant];
+            for (std::size_t c = 0; c < 3; ++c)
+                results[c] += up[c];
+            if (variant != 6) {
+                for (std::size_t c = 0; c < 3; ++c)
+                    raised[c] += up[c];
+                played += t.played - before.played;
+                if (!(t == before))
+                    moved << counters;
+            }
+            now[s] = { s, t };
+            if (complete(t) && !matchesSeen_.count(s)) {
+                matchesSeen_.insert(s);
                 ++stats.matchesOver;
             }
+        }
+        tallies_ = std::move(now);
+        if (raised != raisedByBoxes_ || played != endOfGameBoxes_)
+            return QStringLiteral("end-of-game boxes named %1 won, %2 lost, %3 drawn (%4 games); the counters rose by "
+                                  "%5, %6, %7 and the games played by %8 (%9)")
+                .arg(raisedByBoxes_[0])
+                .arg(raisedByBoxes_[1])
+                .arg(raisedByBoxes_[2])
+                .arg(endOfGameBoxes_)
+                .arg(raised[0])
+                .arg(raised[1])
+                .arg(raised[2])
+                .arg(played)
+                .arg(moved.join(QStringLiteral("; ")));
+        return {};
+    }
+
+    // A match that has reached its length shows its result by itself, within a few seconds,
+    // while its screen is shown. Variant 7 alone waits for the next click on a cell.
+    QString checkMatchEnds()
+    {
+        bool variant5Shown = false;
+        for (Screen *s : visibleScreens())
+            variant5Shown = variant5Shown || variantOf(*s) == 5;
+        const std::int64_t now = app_->scheduler.now();
+        for (Screen *s : matchKeepers()) {
+            const Tally t = readTally(*s);
+            MatchEnd &end = matchEndOf(s, t);
+            const int variant = variantOf(*s);
+            if (!complete(t) || end.boxes > 0 || variant == 7)
+                continue;
+            if (!(variant == 5 ? variant5Shown : s->isVisible())) {
+                end.completeSince = -1;
+                continue;
+            }
+            if (end.completeSince < 0)
+                end.completeSince = now;
+            else if (now - end.completeSince > kMatchEndWithinMs)
+                return QStringLiteral("%1: %2, and no end-of-match box in %3 s")
+                    .arg(describe(*s), t.text())
+                    .arg(static_cast<double>(now - end.completeSince) / 1000.0);
         }
         return {};
     }
 
+    // -- boards ----------------------------------------------------------------------------------
+
+    struct BoardSeen {
+        SeenBoard board;
+        bool matchOver = false;
+    };
+
+    QString checkBoards()
+    {
+        std::map<const Screen *, Remembered<BoardSeen>> now;
+        const Tally *bookkeeping = nullptr;
+        for (Screen *s : app_->screens.loaded())
+            if (s->screenId() == ScreenId::Oxo5Score)
+                bookkeeping = recall(tallies_, s);
+        for (Screen *s : visibleScreens()) {
+            auto *v = dynamic_cast<VariantScreen *>(s);
+            if (!v)
+                continue;
+            const int variant = v->variantNumber();
+            BoardSeen seen{ readBoard(*v), false };
+            if (variant == 5) {
+                seen.matchOver = bookkeeping && complete(*bookkeeping);
+            } else if (const Tally *t = recall(tallies_, s)) {
+                // Variant 6 plays on until its controller finds the match over and says so.
+                const MatchEnd *end = recall(matchEnds_, s);
+                const bool told = end && end->boxes > 0;
+                seen.matchOver = (complete(*t) && (variant != 6 || told)) || (variant == 7 && t->length == 0);
+            }
+            std::optional<SeenBoard> before;
+            bool overBefore = false;
+            if (const BoardSeen *b = recall(boards_, s)) {
+                before = b->board;
+                overBefore = b->matchOver;
+            }
+            const QString where = QStringLiteral("%1 shows %2").arg(describe(*s), seen.board.text());
+            // Variant 1's player may play O.
+            const char player =
+                variant == 1 && control<QLineEdit>(*s, QStringLiteral("txtSpeler"))->text() == u"2" ? 'O' : 'X';
+            if (const QString broken = unreachable(variant, seen.board, before, player); !broken.isEmpty())
+                return where + QStringLiteral(": ") + broken;
+            if (overBefore && before && seen.board.grewFrom(*before))
+                return where + QStringLiteral(": a mark placed after the match was over, on ") + before->text();
+            now[s] = { s, seen };
+        }
+        boards_ = std::move(now);
+        return {};
+    }
+
+    static constexpr std::int64_t kMatchEndWithinMs = 10000;
+
+    // Some players stay on a screen and play a match out, others wander through the menu.
+    static constexpr std::uint64_t kRestlessness[] = { 50, 200, 700 };
+
     std::mt19937_64 rng_;
     std::uint64_t seed_;
     bool trace_;
+    int firstVariant_;
     ShowOrder order_;
     std::unique_ptr<SeededRandom> gameRandom_;
     std::unique_ptr<TestApp> app_;
     std::set<const Screen *> underIntro_;
     std::set<const void *> matchesSeen_;
+    std::map<const Screen *, Remembered<Tally>> tallies_;
+    std::map<const Screen *, Remembered<MatchEnd>> matchEnds_;
+    std::map<const Screen *, Remembered<BoardSeen>> boards_;
+    std::array<int, 3> raisedByBoxes_{}; // this event's end-of-game boxes, by the counter they name
+    int endOfGameBoxes_ = 0;
+    QString boxBroken_;
     int boxDepth_ = 0;
     std::uint64_t menuPerTenThousand_ = 0;
     QString lastEvent_;
@@ -467,6 +977,11 @@ void printStats(std::uint64_t seed, const Stats &s)
     for (const auto &[name, n] : s.commands)
         commands << QStringLiteral("%1 %2").arg(name).arg(n);
     std::fprintf(stdout, "  menu commands: %s\n", qPrintable(commands.join(QStringLiteral(", "))));
+    QStringList results;
+    for (const auto &[variant, r] : s.results)
+        results << QStringLiteral("variant %1: %2 won, %3 lost, %4 drawn").arg(variant).arg(r[0]).arg(r[1]).arg(r[2]);
+    std::fprintf(stdout, "  games counted: %s; %ld end-of-match boxes\n", qPrintable(results.join(QStringLiteral("; "))),
+                 s.matchBoxes);
     std::fflush(stdout);
 }
 
@@ -474,38 +989,57 @@ void printStats(std::uint64_t seed, const Stats &s)
 
 class TestRandomPlay : public QObject {
     Q_OBJECT
+    static constexpr qint64 kShortRunEvents = 3000;
 private Q_SLOTS:
     void randomPlay_data()
     {
         QTest::addColumn<quint64>("seed");
         QTest::addColumn<qint64>("events");
-        if (qEnvironmentVariableIsSet("KRUIZEL_RANDOM_SEED") || qEnvironmentVariableIsSet("KRUIZEL_RANDOM_EVENTS")) {
+        QTest::addColumn<int>("firstVariant");
+        QTest::addColumn<bool>("shortRun");
+        if (qEnvironmentVariableIsSet("KRUIZEL_RANDOM_SEED") || qEnvironmentVariableIsSet("KRUIZEL_RANDOM_EVENTS")
+            || qEnvironmentVariableIsSet("KRUIZEL_RANDOM_VARIANT")) {
             const auto clockSeed = static_cast<std::uint64_t>(std::random_device{}()) << 16
                                    ^ static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch());
             const quint64 seed = envNumber("KRUIZEL_RANDOM_SEED", clockSeed);
             const auto events = static_cast<qint64>(envNumber("KRUIZEL_RANDOM_EVENTS", 100000));
-            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed << events;
+            const int variant = std::clamp(static_cast<int>(envNumber("KRUIZEL_RANDOM_VARIANT", 1)), 1, 7);
+            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed << events << variant << false;
             return;
         }
-        // The suite's short run: fixed seeds, so that it is the same every time.
-        for (quint64 seed : { 1, 2, 3 })
-            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed << qint64(3000);
+        // The suite's short run: fixed seeds, so that it is the same every time; each begins on
+        // another variant, so that every variant plays games to each of their ends before the
+        // player wanders off.
+        for (int variant = 1; variant <= 7; ++variant) {
+            const auto seed = static_cast<quint64>(variant);
+            QTest::newRow(qPrintable(QStringLiteral("seed %1, variant %2 first").arg(seed).arg(variant)))
+                << seed << kShortRunEvents << variant << true;
+        }
     }
 
     void randomPlay()
     {
         QFETCH(quint64, seed);
         QFETCH(qint64, events);
+        QFETCH(int, firstVariant);
+        QFETCH(bool, shortRun);
         std::fprintf(stdout, "random play: seed %llu, %lld events\n", static_cast<unsigned long long>(seed),
                      static_cast<long long>(events));
         std::fflush(stdout);
-        RandomPlay play(seed, qEnvironmentVariableIntValue("KRUIZEL_RANDOM_TRACE") != 0);
+        RandomPlay play(seed, qEnvironmentVariableIntValue("KRUIZEL_RANDOM_TRACE") != 0, firstVariant);
         const QString broken = play.play(events);
         printStats(seed, play.stats);
         QVERIFY2(broken.isEmpty(), qPrintable(broken));
         // The stream reached the places it is meant to test.
         QVERIFY(play.stats.menuCommands > 0);
         QVERIFY(play.stats.boxes > 0);
+        // Each player of the short run lost and drew games on the variant it came for, so that a
+        // counter dropped there cannot pass unseen.
+        if (shortRun) {
+            const auto &results = play.stats.results[firstVariant];
+            QVERIFY2(results[1] > 0 && results[2] > 0,
+                     qPrintable(QStringLiteral("variant %1: no lost or no drawn game").arg(firstVariant)));
+        }
     }
 };
 
