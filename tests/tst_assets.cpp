@@ -75,7 +75,7 @@ private Q_SLOTS:
         for (const char *n : { "kruizel", "torvel", "v2_x", "v2_o", "v3_x", "v3_o", "v4_x", "v4_o", "v6_x", "v6_o",
                                "v6_stroke_h", "v6_stroke_v", "v6_stroke_d1", "v6_stroke_d2", "v5_digit1",
                                "v5_digit2", "v5_digit3", "v5_digit4", "v5_digit5", "v5_digit6", "v5_digit7",
-                               "v5_digit8", "v5_digit9" })
+                               "v5_digit8", "v5_digit9", "waarschuwing" })
             QTest::newRow(n) << QString::fromLatin1(n);
     }
     void designPictures()

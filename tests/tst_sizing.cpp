@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 
 using namespace kruizel;
@@ -31,6 +32,8 @@ struct SeenBox {
     QString buttonText;
     Qt::WindowModality modality = Qt::NonModal;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int iconPixels = 0;
+    int okHeight = 0;
 };
 
 // Shows a real box, reads it while it is open and presses its OK button.
@@ -49,6 +52,9 @@ SeenBox showRealBox(const QString &text, const QString &title, MessageBoxes::Ico
         seen.buttonText = box->buttons().value(0) ? box->buttons().value(0)->text() : QString();
         seen.modality = box->windowModality();
         seen.icon = box->icon();
+        if (const auto *iconLabel = box->findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label")))
+            seen.iconPixels = iconLabel->pixmap().deviceIndependentSize().toSize().width();
+        seen.okHeight = box->button(QMessageBox::Ok)->height();
         box->button(QMessageBox::Ok)->click();
     });
     // Should the box not be found, it is closed all the same, so the test fails instead of waiting.
@@ -152,6 +158,10 @@ private Q_SLOTS:
         // At this scale the text is well over three times the desktop's.
         QVERIFY2(helpBox.textPixels >= desktop * 3, qPrintable(QString::number(helpBox.textPixels)));
         QCOMPARE(result.textPixels, helpBox.textPixels);
+        // Its warning sign and its button grow with the text.
+        const int sign = QApplication::style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
+        QVERIFY2(result.iconPixels >= sign * 3, qPrintable(QString::number(result.iconPixels)));
+        QVERIFY2(result.okHeight >= result.textPixels, qPrintable(QString::number(result.okHeight)));
     }
 
     void menusGrowWithTheBoard_data()

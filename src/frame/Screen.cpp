@@ -63,6 +63,12 @@ void Screen::showScreen()
         showMaximized();
     } else {
         if (where) {
+            // A small screen keeps its share of the monitor: drawn for 800 x 600, it grows with
+            // a larger one as the maximised screens do.
+            if (!smallDesignSize_.isValid())
+                smallDesignSize_ = size();
+            if (!isVisible())
+                resize(smallDesignSize_ * std::max(1.0, DesignCanvas::designScaleFor(where->availableGeometry().size())));
             QRect r(QPoint(), size());
             r.moveCenter(where->availableGeometry().center());
             move(r.topLeft());

@@ -99,6 +99,7 @@ private:
     std::function<void()> onCloseRequest_;
     bool unloaded_ = false;
     bool retired_ = false;
+    QSize smallDesignSize_; // a small centred screen's size on an 800 x 600 monitor
 };
 
 // Reads a counter kept as decimal text, adds one and writes it back without leading zeros.

@@ -1,5 +1,6 @@
 #include "platform/Services.h"
 
+#include "platform/Controls.h"
 #include "platform/DataFolder.h"
 #include "platform/DesignCanvas.h"
 #include "platform/Scheduler.h"
@@ -103,12 +104,6 @@ public:
             ok->setIconSize(ok->iconSize() * scale_);
             ok->setMinimumSize(okAtDesign * scale_);
         }
-        auto *iconLabel = findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label"));
-        if (iconLabel && icon() == QMessageBox::Warning) {
-            const int side = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
-            const QIcon warning = style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, this);
-            iconLabel->setPixmap(warning.pixmap(QSize(side, side) * scale_, devicePixelRatioF()));
-        }
     }
 
 protected:
@@ -128,7 +123,10 @@ protected:
 private:
     void fit()
     {
-        if (scale_ <= 1.0 || !isVisible() || !layout())
+        if (!isVisible())
+            return;
+        growIcon();
+        if (scale_ <= 1.0 || !layout())
             return;
         auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
         QScreen *where = screen();
@@ -158,7 +156,27 @@ private:
         move(placed.topLeft());
     }
 
+    // The warning sign is the game's own, drawn at the device's pixels as large as the text
+    // asks (the desktop's sign exists only in small sizes). Qt sets its own as it shows the box.
+    void growIcon()
+    {
+        auto *iconLabel = findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label"));
+        if (!iconLabel || icon() != QMessageBox::Warning)
+            return;
+        const int side = qRound(style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this) * scale_);
+        const qreal ratio = devicePixelRatioF();
+        const QSize pixels = QSize(side, side) * ratio;
+        if (!sign_.isNull() && sign_.size() == pixels && iconLabel->pixmap().cacheKey() == sign_.cacheKey())
+            return;
+        sign_ = renderDesign(QStringLiteral("waarschuwing.svg"), pixels);
+        if (sign_.isNull())
+            return;
+        sign_.setDevicePixelRatio(ratio);
+        iconLabel->setPixmap(sign_);
+    }
+
     double scale_;
+    QPixmap sign_;
 };
 } // namespace
 
