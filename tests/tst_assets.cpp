@@ -10,7 +10,7 @@
 using namespace kruizel;
 
 namespace {
-// The area (twips) each picture is shown stretched in; drawn at twice 1/15 pixel a twip.
+// The area (twips) each picture is shown stretched in, for the larger state where it changes.
 struct Picture {
     const char *name;
     const char *format;
@@ -27,7 +27,7 @@ constexpr Picture kPictures[] = {
     { "zeerover03.jpg", "jpeg", 6135, 8100 }, { "zeerover04.jpg", "jpeg", 5925, 5700 },
     { "imgX.gif", "gif", 1695, 1695 },      { "imgO.gif", "gif", 1695, 1695 },
     { "kruizel6.gif", "gif", 5415, 5415 },  { "kruizel6b.jpg", "jpeg", 5775, 7455 },
-    { "kruizel7.gif", "gif", 5685, 5820 },  { "clown.gif", "gif", 0, 0 },
+    { "kruizel7.gif", "gif", 5685, 5820 },  { "clown.gif", "gif", 5400, 7200 },
 };
 
 QByteArray readAll(const QString &path)
@@ -61,8 +61,9 @@ private Q_SLOTS:
         QImageReader reader(pictures.pathOf(name));
         reader.setDecideFormatFromContent(true);
         QCOMPARE(reader.format(), format);
-        // Sharp on large screens: at least twice the area's size at 15 twips a pixel.
-        QVERIFY2(pm.width() >= area.width() * 2 / 15 - 1 && pm.height() >= area.height() * 2 / 15 - 1,
+        // Sharp on the largest screen: at least the area's size on a 3840 x 2160 monitor, where
+        // the design's 8400 twips stand 2160 pixels tall.
+        QVERIFY2(pm.width() >= area.width() * 2160 / 8400 && pm.height() >= area.height() * 2160 / 8400,
                  qPrintable(QStringLiteral("%1 is %2x%3").arg(name).arg(pm.width()).arg(pm.height())));
         if (format == "gif")
             QVERIFY2(pm.hasAlphaChannel(), "a GIF picture keeps a transparent colour");
@@ -74,7 +75,7 @@ private Q_SLOTS:
         for (const char *n : { "kruizel", "torvel", "v2_x", "v2_o", "v3_x", "v3_o", "v4_x", "v4_o", "v6_x", "v6_o",
                                "v6_stroke_h", "v6_stroke_v", "v6_stroke_d1", "v6_stroke_d2", "v5_digit1",
                                "v5_digit2", "v5_digit3", "v5_digit4", "v5_digit5", "v5_digit6", "v5_digit7",
-                               "v5_digit8", "v5_digit9" })
+                               "v5_digit8", "v5_digit9", "waarschuwing" })
             QTest::newRow(n) << QString::fromLatin1(n);
     }
     void designPictures()

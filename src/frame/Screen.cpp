@@ -1,9 +1,13 @@
 #include "frame/Screen.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
 
@@ -59,6 +63,12 @@ void Screen::showScreen()
         showMaximized();
     } else {
         if (where) {
+            // A small screen keeps its share of the monitor: drawn for 800 x 600, it grows with
+            // a larger one as the maximised screens do.
+            if (!smallDesignSize_.isValid())
+                smallDesignSize_ = size();
+            if (!isVisible())
+                resize(smallDesignSize_ * std::max(1.0, DesignCanvas::designScaleFor(where->availableGeometry().size())));
             QRect r(QPoint(), size());
             r.moveCenter(where->availableGeometry().center());
             move(r.topLeft());
@@ -164,6 +174,45 @@ void Screen::closeEvent(QCloseEvent *e)
     // A close request never just hides a screen: that would leave an invisible process.
     e->ignore();
     closeRequested();
+}
+
+void Screen::resizeEvent(QResizeEvent *e)
+{
+    QMainWindow::resizeEvent(e);
+    scaleMenus();
+}
+
+void Screen::showEvent(QShowEvent *e)
+{
+    QMainWindow::showEvent(e);
+    scaleMenus();
+}
+
+void Screen::scaleMenus()
+{
+    // A retired screen has no menu bar left; asking for one would make a new one.
+    auto *bar = qobject_cast<QMenuBar *>(menuWidget());
+    if (!bar)
+        return;
+    // From the window's size rather than the canvas's: the canvas shrinks as the menu bar grows.
+    const double scale = DesignCanvas::designScaleFor(size());
+    const QFont barFont = grownFont(QApplication::font(bar), scale);
+    if (bar->font() != barFont)
+        bar->setFont(barFont);
+    const auto menus = bar->findChildren<QMenu *>();
+    for (QMenu *menu : menus) {
+        const QFont menuFont = grownFont(QApplication::font(menu), scale);
+        if (menu->font() != menuFont)
+            menu->setFont(menuFont);
+        // The style widens the column beside the items with their height but sizes the menu
+        // without it, so grown items would be cut short: room for the widest, that column and
+        // a submenu's arrow.
+        int widest = 0;
+        const QFontMetrics metrics(menuFont);
+        for (const QAction *a : menu->actions())
+            widest = std::max(widest, metrics.horizontalAdvance(a->text()));
+        menu->setMinimumWidth(scale > 1.0 ? widest + 3 * metrics.height() : 0);
+    }
 }
 
 void Screen::closeRequested()

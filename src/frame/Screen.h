@@ -79,6 +79,8 @@ protected:
     static void stackFrontToBack(std::initializer_list<QWidget *> widgets);
 
     void closeEvent(QCloseEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+    void showEvent(QShowEvent *e) override;
     // A close request from the window system; runs the close request handler unless a
     // screen answers it in its own way.
     virtual void closeRequested();
@@ -86,6 +88,9 @@ protected:
     Context &ctx_;
 
 private:
+    // The menu bar and its menus take the scale of the design, as the message boxes do.
+    void scaleMenus();
+
     ScreenId id_;
     WindowKind kind_;
     WindowButtons buttons_ = WindowButtons::Minimise;
@@ -94,6 +99,7 @@ private:
     std::function<void()> onCloseRequest_;
     bool unloaded_ = false;
     bool retired_ = false;
+    QSize smallDesignSize_; // a small centred screen's size on an 800 x 600 monitor
 };
 
 // Reads a counter kept as decimal text, adds one and writes it back without leading zeros.

@@ -1,6 +1,7 @@
 #include "platform/Controls.h"
 
 #include <QAbstractButton>
+#include <QHash>
 #include <QMouseEvent>
 #include <QGuiApplication>
 #include <QPainter>
@@ -57,7 +58,34 @@ ImageControl::ImageControl(QWidget *parent) : QWidget(parent) {}
 void ImageControl::setPicture(const QPixmap &p)
 {
     picture_ = p;
+    const QString design = designSourceOf(p);
+    if (design != design_)
+        rendered_ = QPixmap();
+    design_ = design;
     update();
+}
+
+QRect ImageControl::drawnRect() const
+{
+    QRect target = rect();
+    if (keepAspect_ && !picture_.isNull()) {
+        target.setSize(picture_.size().scaled(size(), Qt::KeepAspectRatio));
+        target.moveCenter(rect().center());
+    }
+    return target;
+}
+
+QPixmap ImageControl::drawnPixels() const
+{
+    if (design_.isEmpty() || picture_.isNull())
+        return picture_;
+    const qreal ratio = devicePixelRatioF();
+    const QSize device = (QSizeF(drawnRect().size()) * ratio).toSize();
+    if (rendered_.isNull() || rendered_.size() != device) {
+        rendered_ = renderDesign(design_, device);
+        rendered_.setDevicePixelRatio(ratio);
+    }
+    return rendered_;
 }
 
 void ImageControl::setBorder(bool on)
@@ -76,14 +104,8 @@ void ImageControl::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (!picture_.isNull()) {
-        QRect target = rect();
-        if (keepAspect_) {
-            target.setSize(picture_.size().scaled(size(), Qt::KeepAspectRatio));
-            target.moveCenter(rect().center());
-        }
-        p.drawPixmap(target, picture_);
-    }
+    if (!picture_.isNull())
+        p.drawPixmap(drawnRect(), drawnPixels());
     if (border_) {
         p.setPen(QPen(Qt::black, 1));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
@@ -99,16 +121,53 @@ void ImageControl::mouseReleaseEvent(QMouseEvent *e)
         onClick();
 }
 
-QPixmap designPicture(const QString &name, QSize size)
+namespace {
+struct DesignPictures {
+    // One pixmap for each name and size, so that the screens share them and the list of
+    // sources stays as short as the list of pictures.
+    QHash<QString, QPixmap> made;
+    QHash<qint64, QString> sourceOf;
+};
+DesignPictures &designPictures()
+{
+    // Never destroyed: pixmaps may not outlive the application object.
+    static auto *pictures = new DesignPictures;
+    return *pictures;
+}
+} // namespace
+
+QPixmap renderDesign(const QString &name, QSize size)
 {
     QSvgRenderer svg(QStringLiteral(":/design/") + name);
-    if (!svg.isValid())
+    if (!svg.isValid() || size.isEmpty())
         return {};
     QPixmap pm(size);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     svg.render(&p);
     return pm;
+}
+
+QPixmap designPicture(const QString &name, QSize size)
+{
+    DesignPictures &pictures = designPictures();
+    const QString key = QStringLiteral("%1@%2x%3").arg(name).arg(size.width()).arg(size.height());
+    const auto found = pictures.made.constFind(key);
+    if (found != pictures.made.constEnd())
+        return *found;
+    const QPixmap pm = renderDesign(name, size);
+    if (pm.isNull())
+        return {};
+    pictures.made.insert(key, pm);
+    pictures.sourceOf.insert(pm.cacheKey(), name);
+    return pm;
+}
+
+QString designSourceOf(const QPixmap &p)
+{
+    if (p.isNull())
+        return {};
+    return designPictures().sourceOf.value(p.cacheKey());
 }
 
 namespace {

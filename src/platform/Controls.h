@@ -52,6 +52,11 @@ public:
     explicit ImageControl(QWidget *parent = nullptr);
     void setPicture(const QPixmap &p);
     const QPixmap &picture() const { return picture_; }
+    // Where the picture is drawn, in the control's own coordinates.
+    QRect drawnRect() const;
+    // The pixels drawn there: a file's own pixels, or a design picture drawn afresh at the
+    // control's device pixels (high-DPI included), so that it stays sharp on any screen.
+    QPixmap drawnPixels() const;
     void setBorder(bool on);
     // Drawn as large as fits, centred, instead of stretched (a logo keeps its shape).
     void setKeepAspect(bool on);
@@ -66,13 +71,20 @@ protected:
 private:
     ClickFilter clicks_;
     QPixmap picture_;
+    QString design_; // the source of a design picture; empty for a file's picture
+    mutable QPixmap rendered_;
     bool border_ = false;
     bool keepAspect_ = false;
 };
 
 // A picture compiled into the program (":/design/<name>"), drawn at size pixels on a
-// transparent ground; an unknown name gives an empty picture.
+// transparent ground; an unknown name gives an empty picture. The picture remembers its
+// source: an ImageControl that shows it, or a copy of it, draws it afresh at its own size.
 QPixmap designPicture(const QString &name, QSize size);
+// The name of the design picture p was made from; empty for any other picture.
+QString designSourceOf(const QPixmap &p);
+// A design picture drawn at exactly size device pixels.
+QPixmap renderDesign(const QString &name, QSize size);
 
 // Makes a button, such as a cell of a board, take a double-click as one click.
 void countDoubleClickOnce(QAbstractButton *button);

@@ -97,11 +97,44 @@ void DesignCanvas::apply(Placement &p)
     }
 }
 
+DesignCanvas *DesignCanvas::of(const QWidget *window)
+{
+    if (!window)
+        return nullptr;
+    for (QObject *child : window->children()) {
+        if (auto *canvas = dynamic_cast<DesignCanvas *>(child))
+            return canvas;
+    }
+    return nullptr;
+}
+
+namespace {
+double fitScale(QSize area)
+{
+    return std::max(1e-4, std::min(area.width() / double(DesignCanvas::kWidth),
+                                   area.height() / double(DesignCanvas::kHeight)));
+}
+} // namespace
+
+double DesignCanvas::designScaleFor(QSize clientArea)
+{
+    return fitScale(clientArea) * kTwipsPerPixel;
+}
+
+QFont grownFont(const QFont &desktop, double designScale)
+{
+    QFont f = desktop;
+    const double factor = std::max(1.0, designScale);
+    if (desktop.pointSizeF() > 0)
+        f.setPointSizeF(desktop.pointSizeF() * factor);
+    else if (desktop.pixelSize() > 0)
+        f.setPixelSize(static_cast<int>(std::lround(desktop.pixelSize() * factor)));
+    return f;
+}
+
 void DesignCanvas::relayout()
 {
-    const double sx = width() / double(kWidth);
-    const double sy = height() / double(kHeight);
-    scale_ = std::max(1e-4, std::min(sx, sy));
+    scale_ = fitScale(size());
     origin_ = QPoint(qRound((width() - kWidth * scale_) / 2.0), qRound((height() - kHeight * scale_) / 2.0));
     for (Placement &p : placed_)
         apply(p);

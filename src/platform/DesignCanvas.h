@@ -57,6 +57,13 @@ public:
 
     // Pixels per twip now.
     double scale() const { return scale_; }
+    // How much larger the design is shown than at the size it was drawn for (1 at 800 x 560).
+    double designScale() const { return scale_ * kTwipsPerPixel; }
+    // The canvas of a screen's window; null for a window that has none.
+    static DesignCanvas *of(const QWidget *window);
+    // How large a window of this size shows its design: the canvas's scale for a client area
+    // of that size, menu bar included (it grows with the design, so the share stays the same).
+    static double designScaleFor(QSize clientArea);
     // Top left of the design area in this widget.
     QPoint origin() const { return origin_; }
     QPointF toPixels(QPointF twips) const { return QPointF(origin_) + twips * scale_; }
@@ -89,6 +96,11 @@ private:
     QList<CanvasItem *> items_;
     std::unique_ptr<Surface> surface_;
 };
+
+// The desktop's font grown with the design, for text beside it that is not on it (message
+// boxes, menus): as large beside the board on every screen as at the design size, and never
+// smaller than the desktop's own.
+QFont grownFont(const QFont &desktop, double designScale);
 
 // A straight line between two points in twips; the mouse passes through it.
 class LineControl : public QWidget, public CanvasItem {

@@ -1,13 +1,20 @@
 #include "platform/Services.h"
 
+#include "platform/Controls.h"
 #include "platform/DataFolder.h"
+#include "platform/DesignCanvas.h"
 #include "platform/Scheduler.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 
 #include <algorithm>
 #include <cstdio>
@@ -55,15 +62,137 @@ QPixmap Pictures::load(const QString &name) const
     return picture;
 }
 
+namespace {
+// The screen a box belongs to: the active window, else the shown screen with a design.
+QWidget *ownerOfBox()
+{
+    QWidget *active = QApplication::activeWindow();
+    if (DesignCanvas::of(active))
+        return active;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && !w->isMinimized() && DesignCanvas::of(w))
+            return w;
+    }
+    return active;
+}
+
+// A message box drawn at the scale of its screen. Qt sizes a box for the desktop's small
+// print (at most 500 pixels wide before it wraps, 1000 in all); with grown text the box
+// grows with it, so its lines break where they break at the design size.
+class ScaledMessageBox : public QMessageBox {
+public:
+    ScaledMessageBox(Icon icon, const QString &title, const QString &text, QWidget *owner, double designScale)
+        : QMessageBox(icon, title, text, QMessageBox::Ok, owner), scale_(std::max(1.0, designScale))
+    {
+    }
+
+    // Text, button and icon as large beside the board as base is at the design size.
+    void grow(const QFont &base)
+    {
+        QAbstractButton *ok = button(QMessageBox::Ok);
+        setFont(base);
+        const QSize okAtDesign = ok ? ok->sizeHint() : QSize();
+        setFont(grownFont(base, scale_));
+        if (scale_ <= 1.0)
+            return;
+        if (QLayout *grid = layout()) {
+            const QMargins m = grid->contentsMargins();
+            grid->setContentsMargins(qRound(m.left() * scale_), qRound(m.top() * scale_), qRound(m.right() * scale_),
+                                     qRound(m.bottom() * scale_));
+        }
+        if (ok) {
+            ok->setIconSize(ok->iconSize() * scale_);
+            ok->setMinimumSize(okAtDesign * scale_);
+        }
+    }
+
+protected:
+    bool event(QEvent *e) override
+    {
+        const bool done = QMessageBox::event(e);
+        if (e->type() == QEvent::LayoutRequest)
+            fit();
+        return done;
+    }
+    void showEvent(QShowEvent *e) override
+    {
+        QMessageBox::showEvent(e);
+        fit();
+    }
+
+private:
+    void fit()
+    {
+        if (!isVisible())
+            return;
+        growIcon();
+        if (scale_ <= 1.0 || !layout())
+            return;
+        auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        QScreen *where = screen();
+        if (!label || !where)
+            return;
+        const QRect desktop = where->availableGeometry();
+        const int room = desktop.width() - 2 * style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+        const int softLimit = std::min(room, static_cast<int>(500 * scale_));
+        label->setWordWrap(false);
+        int width = layout()->totalMinimumSize().width();
+        if (width > softLimit) {
+            // Word wrap again (Qt may have left it breaking anywhere).
+            label->setWordWrap(true);
+            width = std::min(room, std::max(softLimit, layout()->totalMinimumSize().width()));
+        }
+        const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
+                                                         : layout()->totalMinimumSize().height();
+        if (size() == QSize(width, height))
+            return;
+        setFixedSize(width, height);
+        // Qt placed the box for its first size: centre it again over its screen, all of it
+        // inside the desktop.
+        QRect placed(QPoint(), frameGeometry().size());
+        placed.moveCenter(parentWidget() ? parentWidget()->window()->frameGeometry().center() : desktop.center());
+        placed.moveLeft(std::clamp(placed.left(), desktop.left(), std::max(desktop.left(), desktop.right() - placed.width())));
+        placed.moveTop(std::clamp(placed.top(), desktop.top(), std::max(desktop.top(), desktop.bottom() - placed.height())));
+        move(placed.topLeft());
+    }
+
+    // The warning sign is the game's own, drawn at the device's pixels as large as the text
+    // asks (the desktop's sign exists only in small sizes). Qt sets its own as it shows the box.
+    void growIcon()
+    {
+        auto *iconLabel = findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label"));
+        if (!iconLabel || icon() != QMessageBox::Warning)
+            return;
+        const int side = qRound(style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this) * scale_);
+        const qreal ratio = devicePixelRatioF();
+        const QSize pixels = QSize(side, side) * ratio;
+        if (!sign_.isNull() && sign_.size() == pixels && iconLabel->pixmap().cacheKey() == sign_.cacheKey())
+            return;
+        sign_ = renderDesign(QStringLiteral("waarschuwing.svg"), pixels);
+        if (sign_.isNull())
+            return;
+        sign_.setDevicePixelRatio(ratio);
+        iconLabel->setPixmap(sign_);
+    }
+
+    double scale_;
+    QPixmap sign_;
+};
+} // namespace
+
 void QtMessageBoxes::show(const QString &text, const QString &title, Icon icon)
 {
-    QMessageBox box(icon == Icon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon, title,
-                    text, QMessageBox::Ok, QApplication::activeWindow());
+    QWidget *owner = ownerOfBox();
+    const DesignCanvas *canvas = DesignCanvas::of(owner);
+    const double scale = canvas ? canvas->designScale() : 1.0;
+    ScaledMessageBox box(icon == Icon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon, title, text,
+                         owner, scale);
     box.setWindowModality(Qt::ApplicationModal);
-    // Read by children: a size larger than the desktop's small print.
+    // Read by children: larger than the desktop's small print, and as large beside the board
+    // on a big screen as on a small one.
     QFont font = box.font();
     font.setPointSizeF(std::max(12.0, font.pointSizeF() * 1.3));
-    box.setFont(font);
+    box.grow(font);
     std::optional<Scheduler::ModalHold> hold;
     if (scheduler_)
         hold.emplace(*scheduler_);

@@ -8,8 +8,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSvgRenderer>
-#include <QPainter>
 #include <QRegularExpression>
 
 namespace kruizel {
@@ -22,13 +20,7 @@ ImageControl *logo(DesignCanvas &canvas, QRect twips)
     auto *img = new ImageControl(&canvas);
     img->setObjectName(QStringLiteral("imgTorvel"));
     img->setKeepAspect(true);
-    QSvgRenderer svg(QStringLiteral(":/design/torvel.svg"));
-    QPixmap pm(svg.defaultSize().scaled(QSize(1200, 1200), Qt::KeepAspectRatio));
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    svg.render(&p);
-    p.end();
-    img->setPicture(pm);
+    img->setPicture(designPicture(QStringLiteral("torvel.svg"), QSize(370, 140).scaled(QSize(1200, 1200), Qt::KeepAspectRatio)));
     canvas.place(img, twips);
     return img;
 }

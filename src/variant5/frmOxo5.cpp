@@ -42,12 +42,7 @@ constexpr std::array<std::array<double, 4>, 8> kLijnen{ {
 // The digit in a golden oval that a cell shows while it is empty, from the screen's design.
 QPixmap cijferPlaatje(int cijfer)
 {
-    QSvgRenderer svg(QStringLiteral(":/design/v5_digit%1.svg").arg(cijfer));
-    QPixmap pm(svg.defaultSize() * 2);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    svg.render(&p);
-    return pm;
+    return designPicture(QStringLiteral("v5_digit%1.svg").arg(cijfer), QSize(130, 169) * 2);
 }
 } // namespace
 

@@ -25,15 +25,10 @@ const QString kHarpo = QStringLiteral(".\\Geluid\\harpo.wav");
 const QString kJouwBeurt = QStringLiteral("jouw beurt !");
 const QString kBeurtComputer = QStringLiteral("beurt aan de computer !");
 
-// A design picture compiled into the program, drawn at a size that stays sharp when stretched.
+// A design picture compiled into the program; the cells and strokes draw it afresh at their size.
 QPixmap ontwerp(const QString &naam, QSize maat)
 {
-    QSvgRenderer svg(QStringLiteral(":/design/") + naam);
-    QPixmap pm(maat);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    svg.render(&p);
-    return pm;
+    return designPicture(naam, maat);
 }
 
 QLabel *verborgenPrent(QWidget *parent, const QString &name, const QPixmap &pm)

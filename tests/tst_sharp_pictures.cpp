@@ -1,0 +1,127 @@
+// Pictures stay sharp on the largest screen: no picture control on any screen draws its
+// picture larger than the pixels it holds, on a 3840 x 2160 monitor at twice the desktop's
+// pixel ratio (1920 x 1080 of the desktop's points), before and after "Starten".
+#include "frame/VariantScreen.h"
+#include "platform/Controls.h"
+#include "support/TestApp.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+using namespace kruizel;
+using namespace kruizel::test;
+
+Q_DECLARE_METATYPE(kruizel::ScreenId)
+
+namespace {
+
+constexpr QSize kMonitorPoints(1920, 1080);
+constexpr double kPixelRatio = 2.0;
+
+// Every picture control of the screen with a picture, and the faults found in it.
+QStringList blurredPictures(const Screen &s)
+{
+    QStringList faults;
+    const auto widgets = s.findChildren<QWidget *>();
+    for (QWidget *w : widgets) {
+        const auto *img = dynamic_cast<const ImageControl *>(w);
+        if (!img || img->picture().isNull())
+            continue;
+        const QSizeF drawn = QSizeF(img->drawnRect().size()) * img->devicePixelRatioF();
+        const QPixmap held = img->drawnPixels();
+        if (held.width() < std::floor(drawn.width()) || held.height() < std::floor(drawn.height()))
+            faults << QStringLiteral("%1: %2 x %3 pixels drawn at %4 x %5")
+                          .arg(img->objectName())
+                          .arg(held.width())
+                          .arg(held.height())
+                          .arg(drawn.width())
+                          .arg(drawn.height());
+    }
+    return faults;
+}
+
+int picturesOn(const Screen &s)
+{
+    int n = 0;
+    for (QWidget *w : s.findChildren<QWidget *>()) {
+        const auto *img = dynamic_cast<const ImageControl *>(w);
+        n += img && !img->picture().isNull();
+    }
+    return n;
+}
+
+} // namespace
+
+class TestSharpPictures : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void theMonitorIsHighDpi()
+    {
+        QCOMPARE(qApp->devicePixelRatio(), kPixelRatio);
+    }
+
+    void noPictureIsDrawnLargerThanItHolds_data()
+    {
+        QTest::addColumn<ScreenId>("id");
+        QTest::newRow("variant 1") << ScreenId::Oxo1;
+        QTest::newRow("variant 2") << ScreenId::Oxo2;
+        QTest::newRow("variant 3") << ScreenId::Oxo3;
+        QTest::newRow("variant 4") << ScreenId::Oxo4;
+        QTest::newRow("variant 5") << ScreenId::Oxo5;
+        QTest::newRow("variant 5 bookkeeping") << ScreenId::Oxo5Score;
+        QTest::newRow("variant 6") << ScreenId::Oxo6;
+        QTest::newRow("variant 7") << ScreenId::Oxo7;
+        QTest::newRow("intro") << ScreenId::Intro;
+        QTest::newRow("info") << ScreenId::Gebruik;
+        QTest::newRow("end") << ScreenId::Einde;
+    }
+    void noPictureIsDrawnLargerThanItHolds()
+    {
+        QFETCH(ScreenId, id);
+        TestApp app;
+        Screen &s = app.screens.shared(id);
+        app.screens.show(s);
+        s.setWindowState(Qt::WindowNoState);
+        s.resize(kMonitorPoints);
+        QApplication::processEvents();
+        QCOMPARE(s.devicePixelRatioF(), kPixelRatio);
+        QVERIFY(picturesOn(s) > 0);
+        QStringList faults = blurredPictures(s);
+        // Pictures change place and size once a match starts.
+        if (auto *starten = s.findChild<QPushButton *>(QStringLiteral("cmdStarten")); starten && starten->isVisible()) {
+            starten->click();
+            app.settle();
+            faults += blurredPictures(s);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    }
+
+    // A design picture copied into a cell is drawn afresh at the cell's size, not stretched.
+    void aCopiedDesignPictureIsDrawnAtTheCellsSize()
+    {
+        const QPixmap mark = designPicture(QStringLiteral("v3_x.svg"), QSize(100, 100));
+        QCOMPARE(designSourceOf(mark), QStringLiteral("v3_x.svg"));
+        QCOMPARE(designSourceOf(QPixmap::fromImage(mark.toImage())), QString());
+        ImageControl cell;
+        cell.resize(300, 300);
+        cell.setPicture(QPixmap(mark));
+        QCOMPARE(cell.drawnPixels().size(), QSize(600, 600));
+        QCOMPARE(cell.drawnPixels().devicePixelRatio(), kPixelRatio);
+        // A file's picture is drawn from its own pixels.
+        QPixmap file(100, 100);
+        file.fill(Qt::red);
+        cell.setPicture(file);
+        QCOMPARE(cell.drawnPixels().cacheKey(), file.cacheKey());
+    }
+};
+
+int main(int argc, char **argv)
+{
+    // The whole desktop at twice the pixel ratio, as a 3840 x 2160 monitor at 200 %.
+    qputenv("QT_SCALE_FACTOR", "2");
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestSharpPictures test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_sharp_pictures.moc"

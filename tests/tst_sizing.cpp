@@ -1,0 +1,218 @@
+// Message boxes and menus take the scale of their screen: their text stands as large beside
+// the board on a big screen as on a small one, and never smaller than the desktop's own.
+#include "frame/VariantScreen.h"
+#include "platform/DesignCanvas.h"
+#include "platform/Services.h"
+#include "support/TestApp.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+
+using namespace kruizel;
+using namespace kruizel::test;
+
+Q_DECLARE_METATYPE(kruizel::ScreenId)
+
+namespace {
+
+// What the player sees of a box while it is open.
+struct SeenBox {
+    bool seen = false;
+    int textPixels = 0;
+    QString text;
+    QString title;
+    QList<QAbstractButton *>::size_type buttons = 0;
+    QString buttonText;
+    Qt::WindowModality modality = Qt::NonModal;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int iconPixels = 0;
+    int okHeight = 0;
+};
+
+// Shows a real box, reads it while it is open and presses its OK button.
+SeenBox showRealBox(const QString &text, const QString &title, MessageBoxes::Icon icon)
+{
+    SeenBox seen;
+    QTimer::singleShot(0, qApp, [&seen] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        seen.seen = true;
+        seen.textPixels = QFontInfo(box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))->font()).pixelSize();
+        seen.text = box->text();
+        seen.title = box->windowTitle();
+        seen.buttons = box->buttons().size();
+        seen.buttonText = box->buttons().value(0) ? box->buttons().value(0)->text() : QString();
+        seen.modality = box->windowModality();
+        seen.icon = box->icon();
+        if (const auto *iconLabel = box->findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label")))
+            seen.iconPixels = iconLabel->pixmap().deviceIndependentSize().toSize().width();
+        seen.okHeight = box->button(QMessageBox::Ok)->height();
+        box->button(QMessageBox::Ok)->click();
+    });
+    // Should the box not be found, it is closed all the same, so the test fails instead of waiting.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, qApp, [] {
+        if (QWidget *w = QApplication::activeModalWidget())
+            w->close();
+    });
+    guard.start(10000);
+    QtMessageBoxes boxes;
+    boxes.show(text, title, icon);
+    return seen;
+}
+
+// The screen shown on a window of the given size, as a maximised window on such a monitor.
+Screen &onWindow(TestApp &app, ScreenId id, QSize size)
+{
+    Screen &s = app.screens.shared(id);
+    app.screens.show(s);
+    s.setWindowState(Qt::WindowNoState);
+    s.resize(size);
+    s.activateWindow();
+    QApplication::processEvents();
+    return s;
+}
+
+int pixels(const QFont &f) { return QFontInfo(f).pixelSize(); }
+
+// The board's size on a screen: pixels of one pixel of the design.
+double boardScale(Screen &s) { return s.canvas().designScale(); }
+
+} // namespace
+
+class TestSizing : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void boxTextStandsAsLargeBesideTheBoard_data()
+    {
+        QTest::addColumn<QSize>("monitor");
+        QTest::newRow("1920 x 1080") << QSize(1920, 1080);
+        QTest::newRow("3840 x 2160") << QSize(3840, 2160);
+    }
+    void boxTextStandsAsLargeBesideTheBoard()
+    {
+        QFETCH(QSize, monitor);
+        TestApp app;
+        Screen &small = onWindow(app, ScreenId::Oxo1, QSize(800, 600));
+        QVERIFY(QApplication::activeWindow() == &small);
+        const SeenBox atDesign = showRealBox(QStringLiteral("Jij wint deze beurt !"), MessageBoxes::kTitle,
+                                             MessageBoxes::Icon::None);
+        QVERIFY(atDesign.seen);
+        const double designShare = atDesign.textPixels / boardScale(small);
+
+        Screen &big = onWindow(app, ScreenId::Oxo1, monitor);
+        QVERIFY(boardScale(big) > 1.8);
+        const SeenBox onMonitor = showRealBox(QStringLiteral("Jij wint deze beurt !"), MessageBoxes::kTitle,
+                                              MessageBoxes::Icon::None);
+        QVERIFY(onMonitor.seen);
+        const double share = onMonitor.textPixels / boardScale(big);
+        QVERIFY2(std::abs(share - designShare) <= designShare * 0.06,
+                 qPrintable(QStringLiteral("text %1 px beside a board at %2, at the design size %3 px")
+                                .arg(onMonitor.textPixels)
+                                .arg(boardScale(big))
+                                .arg(atDesign.textPixels)));
+        // Still one modal box with one OK button and its own words.
+        QCOMPARE(onMonitor.text, QStringLiteral("Jij wint deze beurt !"));
+        QCOMPARE(onMonitor.title, QStringLiteral("Kruizel"));
+        QCOMPARE(onMonitor.buttons, 1);
+        QCOMPARE(onMonitor.buttonText, QStringLiteral("OK"));
+        QCOMPARE(onMonitor.modality, Qt::ApplicationModal);
+    }
+
+    // The boxes of the game as a screen shows them: the help box and the match result.
+    void everyBoxOfAScreenGrows_data()
+    {
+        QTest::addColumn<ScreenId>("id");
+        QTest::addColumn<int>("variant");
+        QTest::newRow("variant 1") << ScreenId::Oxo1 << 1;
+        QTest::newRow("variant 5") << ScreenId::Oxo5 << 5;
+        QTest::newRow("variant 7") << ScreenId::Oxo7 << 7;
+    }
+    void everyBoxOfAScreenGrows()
+    {
+        QFETCH(ScreenId, id);
+        TestApp app;
+        Screen &s = onWindow(app, id, QSize(3840, 2160));
+        app.trigger(s, QStringLiteral("mnuHelp"));
+        QCOMPARE(app.messages.boxes.size(), 1u);
+        const ShownBox help = app.messages.boxes.front();
+        const SeenBox helpBox = showRealBox(help.text, help.title, MessageBoxes::Icon::None);
+        QVERIFY(helpBox.seen);
+        QCOMPARE(helpBox.title, QStringLiteral("Hulp bij dit spel."));
+        QCOMPARE(helpBox.text, help.text);
+        const SeenBox result = showRealBox(
+            QStringLiteral("Het spel eindigde onbeslist ! Kies in het menu voor 'Opnieuw spelen' of 'Stoppen'."),
+            MessageBoxes::kTitle, MessageBoxes::Icon::Exclamation);
+        QVERIFY(result.seen);
+        QCOMPARE(result.icon, QMessageBox::Warning);
+        const int desktop = pixels(QApplication::font("QMessageBox"));
+        // At this scale the text is well over three times the desktop's.
+        QVERIFY2(helpBox.textPixels >= desktop * 3, qPrintable(QString::number(helpBox.textPixels)));
+        QCOMPARE(result.textPixels, helpBox.textPixels);
+        // Its warning sign and its button grow with the text.
+        const int sign = QApplication::style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
+        QVERIFY2(result.iconPixels >= sign * 3, qPrintable(QString::number(result.iconPixels)));
+        QVERIFY2(result.okHeight >= result.textPixels, qPrintable(QString::number(result.okHeight)));
+    }
+
+    void menusGrowWithTheBoard_data()
+    {
+        QTest::addColumn<QSize>("monitor");
+        QTest::newRow("1920 x 1080") << QSize(1920, 1080);
+        QTest::newRow("3840 x 2160") << QSize(3840, 2160);
+    }
+    void menusGrowWithTheBoard()
+    {
+        QFETCH(QSize, monitor);
+        TestApp app;
+        Screen &s = onWindow(app, ScreenId::Oxo2, QSize(800, 600));
+        const auto fontsOf = [&s] {
+            return std::array<int, 3>{ pixels(s.menuBar()->font()),
+                                       pixels(control<QMenu>(s, QStringLiteral("mnuMenu"))->font()),
+                                       pixels(control<QMenu>(s, QStringLiteral("mnuAnderMenu"))->font()) };
+        };
+        const auto atDesign = fontsOf();
+        const double designScale = boardScale(s);
+        QCOMPARE(atDesign[0], pixels(QApplication::font(s.menuBar())));
+        onWindow(app, ScreenId::Oxo2, monitor);
+        const auto onMonitor = fontsOf();
+        for (std::size_t k = 0; k < onMonitor.size(); ++k) {
+            const double designShare = atDesign[k] / designScale;
+            const double share = onMonitor[k] / boardScale(s);
+            QVERIFY2(std::abs(share - designShare) <= designShare * 0.06,
+                     qPrintable(QStringLiteral("menu %1: %2 px beside a board at %3, at the design size %4 px")
+                                    .arg(k)
+                                    .arg(onMonitor[k])
+                                    .arg(boardScale(s))
+                                    .arg(atDesign[k])));
+        }
+        // Back on a small monitor the menu is small again.
+        onWindow(app, ScreenId::Oxo2, QSize(800, 600));
+        QCOMPARE(fontsOf(), atDesign);
+    }
+
+    void neverSmallerThanTheDesktop()
+    {
+        TestApp app;
+        Screen &s = onWindow(app, ScreenId::Oxo3, QSize(400, 300));
+        QVERIFY(boardScale(s) < 0.6);
+        QCOMPARE(pixels(s.menuBar()->font()), pixels(QApplication::font(s.menuBar())));
+        const QMenu *menu = control<QMenu>(s, QStringLiteral("mnuMenu"));
+        QCOMPARE(pixels(menu->font()), pixels(QApplication::font(menu)));
+        const SeenBox box = showRealBox(QStringLiteral("O wint !"), MessageBoxes::kTitle, MessageBoxes::Icon::None);
+        QVERIFY(box.seen);
+        QVERIFY(box.textPixels >= pixels(QApplication::font("QMessageBox")));
+    }
+};
+
+QTEST_MAIN(TestSizing)
+#include "tst_sizing.moc"
