@@ -214,5 +214,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestSizing)
+KRUIZEL_TEST_MAIN(TestSizing)
 #include "tst_sizing.moc"
