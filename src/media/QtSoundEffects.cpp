@@ -13,6 +13,7 @@ namespace kruizel {
 QtSoundEffects::QtSoundEffects(const QAudioDevice &device, OutputCheck hasOutput)
     : device_(device), hasOutput_(std::move(hasOutput))
 {
+    routeSoundLibraryMessages();
     if (!hasOutput_)
         hasOutput_ = [this] { return !device_.isNull() || !QMediaDevices::defaultAudioOutput().isNull(); };
 }

@@ -30,7 +30,7 @@ RealMedia::RealMedia(const QString &pulseSink) : effects_(outputNamed(pulseSink)
 
 std::unique_ptr<MusicPlayer> RealMedia::makeMusicPlayer()
 {
-    return std::make_unique<ThreadedMusicPlayer>(musicOptions_);
+    return std::make_unique<ThreadedMusicPlayer>(musicOptions_, true);
 }
 
 } // namespace kruizel

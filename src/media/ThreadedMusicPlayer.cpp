@@ -2,7 +2,10 @@
 
 #include "media/SoundLog.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QTimer>
+#include <QWindow>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -142,21 +145,45 @@ private:
     bool lost_ = false;      // playing, but its output is away
 };
 
-ThreadedMusicPlayer::ThreadedMusicPlayer(const MediaPlayer::Options &options)
+ThreadedMusicPlayer::ThreadedMusicPlayer(const MediaPlayer::Options &options, bool afterFirstFrame)
 {
     thread_.setObjectName(QStringLiteral("kruizel music"));
     worker_ = new QObject;
     worker_->moveToThread(&thread_);
     QObject::connect(&thread_, &QThread::finished, worker_, &QObject::deleteLater);
-    thread_.start();
     engine_ = std::make_shared<Engine>(options, this);
+    if (!afterFirstFrame) {
+        thread_.start();
+        return;
+    }
+    // Requests posted to the worker meanwhile wait in its queue for the thread to run.
+    qApp->installEventFilter(this);
+    QTimer::singleShot(kFirstFrameMs, this, [this] { startThread(); });
+}
+
+bool ThreadedMusicPlayer::eventFilter(QObject *watched, QEvent *event)
+{
+    // A window is painted while its expose event is handled: the thread starts right after.
+    if (event->type() == QEvent::Expose && watched->isWindowType()
+        && static_cast<QWindow *>(watched)->isExposed())
+        QTimer::singleShot(0, this, [this] { startThread(); });
+    return false;
+}
+
+void ThreadedMusicPlayer::startThread()
+{
+    qApp->removeEventFilter(this);
+    if (!thread_.isRunning() && !thread_.isFinished())
+        thread_.start();
 }
 
 ThreadedMusicPlayer::~ThreadedMusicPlayer()
 {
     // The engine (its timers, its player and the audio output) ends on its own thread.
+    // A player gone before the first frame still ends its engine there.
+    startThread();
     QMetaObject::invokeMethod(worker_, [engine = std::move(engine_)]() mutable { engine.reset(); },
-                              Qt::QueuedConnection);
+                              Qt::BlockingQueuedConnection);
     thread_.quit();
     thread_.wait();
 }

@@ -24,7 +24,11 @@ public:
     static constexpr int kWatchMs = 1000;
     static constexpr int kRetryMs = 2000;
 
-    explicit ThreadedMusicPlayer(const MediaPlayer::Options &options = {});
+    // afterFirstFrame: the music thread starts once a window of the program has been shown
+    // (or, with no window, after kFirstFrameMs), so that on a machine with few cores the
+    // SoundFont does not compete with the first screen. Requests made meanwhile wait.
+    static constexpr int kFirstFrameMs = 2000;
+    explicit ThreadedMusicPlayer(const MediaPlayer::Options &options = {}, bool afterFirstFrame = false);
     ~ThreadedMusicPlayer() override;
 
     void setFileName(const QString &path) override;
@@ -49,6 +53,8 @@ public:
 private:
     class Engine;
     template <typename F> void ask(F &&what);
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void startThread();
     void take(const Report &report);
 
     QThread thread_;

@@ -42,7 +42,9 @@ QPixmap Pictures::load(const QString &name) const
     const auto cached = cache_.constFind(path);
     if (cached != cache_.constEnd())
         return *cached;
-    QImageReader reader(path);
+    // Named by its file's ending, a picture is read by its own reader; guessing from the
+    // content would load every image plugin first, which holds up the first screen.
+    QImageReader reader(path, QFileInfo(path).suffix().toLower().toLatin1());
     const QImage image = reader.read();
     if (image.isNull()) {
         std::fprintf(stderr, "kruizel: picture %s could not be read (%s); the screen goes on without it\n",
