@@ -98,8 +98,10 @@ bool MediaPlayer::startDriver()
     const auto tryDriver = [this](const char *name) {
         fluid_settings_setstr(settings_, "audio.driver", name);
         driver_ = new_fluid_audio_driver(settings_, synth_);
-        if (driver_)
+        if (driver_) {
             driverName_ = QString::fromLatin1(name);
+            everOpened_ = true;
+        }
         return driver_ != nullptr;
     };
     if (tryDriver("pulseaudio"))
@@ -173,7 +175,9 @@ void MediaPlayer::play()
 {
     if (!player_ || !hasFile_)
         return;
-    if (!driver_ && !startDriver() && options_.audioDriver && soundFontId_ >= 0)
+    // A device that worked before and is away now is its server restarting: the owner
+    // waits for it; only a device never found is named here.
+    if (!driver_ && !startDriver() && options_.audioDriver && soundFontId_ >= 0 && !everOpened_)
         sayOnce(QStringLiteral("music device"),
                 QStringLiteral("no audio device for the music (neither PulseAudio nor ALSA); "
                                "it plays silently"));

@@ -87,6 +87,7 @@ private:
     QByteArray midi_; // the tune the player loops over
     int soundFontId_ = -1;
     QString driverName_;
+    bool everOpened_ = false;
     fluid_settings_t *settings_ = nullptr;
     fluid_synth_t *synth_ = nullptr;
     fluid_player_t *player_ = nullptr;

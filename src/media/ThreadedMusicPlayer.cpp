@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QTimer>
 #include <QWindow>
 
@@ -152,7 +153,12 @@ ThreadedMusicPlayer::ThreadedMusicPlayer(const MediaPlayer::Options &options, bo
     worker_->moveToThread(&thread_);
     QObject::connect(&thread_, &QThread::finished, worker_, &QObject::deleteLater);
     engine_ = std::make_shared<Engine>(options, this);
-    if (!afterFirstFrame) {
+    // Once the program shows a window, a later player (a variant 1 screen loaded anew) starts
+    // at once.
+    bool shown = false;
+    for (const QWindow *window : QGuiApplication::topLevelWindows())
+        shown = shown || window->isExposed();
+    if (!afterFirstFrame || shown) {
         thread_.start();
         return;
     }
