@@ -1,10 +1,17 @@
-// The music player rendered by hand, the SoundFont search, and the sound effects' paths.
+// The music player rendered by hand and on its own thread, the SoundFont search, and the
+// sound effects' paths and files.
 #include "media/MediaPlayer.h"
 #include "media/MidiCheck.h"
 #include "media/QtSoundEffects.h"
 #include "media/SoundFont.h"
+#include "media/SoundLog.h"
 #include "media/SoundPath.h"
+#include "media/ThreadedMusicPlayer.h"
+#include "media/WavCheck.h"
+#include "shell/Shell.h"
 #include "support/MediaTestTools.h"
+#include "support/TestApp.h"
+#include "variant1/frmOxo1.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -47,6 +54,42 @@ MediaPlayer::Options byHand()
 }
 
 const QByteArray kSoundFontHeader("RIFF\x10\0\0\0sfbkLIST", 16);
+
+// The game's players as they run, with the music on its own thread but rendered by no
+// audio driver, and sounds only recorded.
+class ThreadedMedia : public Media {
+public:
+    std::unique_ptr<MusicPlayer> makeMusicPlayer() override
+    {
+        return std::make_unique<ThreadedMusicPlayer>(byHand());
+    }
+    SoundEffects &effects() override { return sounds; }
+    RecordingSoundEffects sounds;
+};
+
+// Lets the music thread answer every request made so far; the play state meanwhile must
+// never claim music that does not play.
+void answerAll(ThreadedMusicPlayer &player)
+{
+    QTRY_VERIFY(player.answered());
+}
+
+int timesSaid(const QString &line)
+{
+    return int(saidSoFar().count(line));
+}
+
+void patch32(QByteArray &bytes, int at, quint32 value)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[at + i] = char((value >> (8 * i)) & 0xff);
+}
+
+void patch16(QByteArray &bytes, int at, quint16 value)
+{
+    bytes[at] = char(value & 0xff);
+    bytes[at + 1] = char(value >> 8);
+}
 
 } // namespace
 
@@ -375,11 +418,200 @@ private Q_SLOTS:
         }
     }
 
+    // The game's player runs on a thread of its own: waiting (3) until the music plays, then
+    // playing; stopped at once when halted, and its output closed.
+    void threadedPlayerStatesAcrossItsStart()
+    {
+        ThreadedMusicPlayer player(byHand());
+        QCOMPARE(player.playState(), MusicPlayer::kStopped);
+        player.setFileName(piano_);
+        player.play();
+        QCOMPARE(player.playState(), MusicPlayer::kWaiting);
+        while (!player.answered()) {
+            QCOMPARE(player.playState(), MusicPlayer::kWaiting);
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        QCOMPARE(player.playState(), MusicPlayer::kPlaying);
+        QCOMPARE(player.fileName(), piano_);
+
+        player.stop();
+        QCOMPARE(player.playState(), MusicPlayer::kStopped);
+        answerAll(player);
+        QCOMPARE(player.playState(), MusicPlayer::kStopped);
+        QVERIFY(!player.lastReport().outputOpen);
+        player.play();
+        QCOMPARE(player.playState(), MusicPlayer::kWaiting);
+        answerAll(player);
+        QCOMPARE(player.playState(), MusicPlayer::kPlaying);
+    }
+
+    // A tune that cannot be played is never "playing", not even for a moment, and the player
+    // answers all the same.
+    void threadedPlayerWithoutTuneNeverPlays_data()
+    {
+        QTest::addColumn<QByteArray>("contents"); // null: no file is written
+        QTest::newRow("missing file") << QByteArray();
+        QTest::newRow("damaged file") << pianoArpeggio(2).left(30);
+    }
+
+    void threadedPlayerWithoutTuneNeverPlays()
+    {
+        QFETCH(QByteArray, contents);
+        const QString path = dir_.filePath(QStringLiteral("Geluid/draad-%1.mid").arg(QTest::currentDataTag()));
+        if (!contents.isNull())
+            QVERIFY(writeFile(path, contents));
+        ThreadedMusicPlayer player(byHand());
+        player.setFileName(path);
+        player.play();
+        while (!player.answered()) {
+            QVERIFY(player.playState() != MusicPlayer::kPlaying);
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        QCOMPARE(player.playState(), MusicPlayer::kStopped);
+        QVERIFY(!player.lastReport().canPlay);
+        QVERIFY(!player.lastReport().outputOpen);
+    }
+
+    // The start of the game: the load handler's "play, switch, switch" leaves the music on its
+    // way, and the child's switch before it is heard turns it off; the next one on again.
+    void switchBeforeTheMusicIsReady()
+    {
+        const QString previous = QDir::currentPath();
+        QVERIFY(writeFile(dir_.filePath(QStringLiteral("Geluid/daysof49.mid")), pianoArpeggio(2)));
+        QVERIFY(QDir::setCurrent(dir_.path()));
+        ThreadedMedia media;
+        {
+            TestApp app(nullptr, &media);
+            shell::start(app.screens);
+            auto &v1 = app.shared<frmOxo1>();
+            auto &player = dynamic_cast<ThreadedMusicPlayer &>(v1.MediaPlayer1());
+            QCOMPARE(player.playState(), MusicPlayer::kWaiting);
+            app.trigger(v1, QStringLiteral("mnuMuziek"));
+            QCOMPARE(player.playState(), MusicPlayer::kStopped);
+            answerAll(player);
+            QCOMPARE(player.playState(), MusicPlayer::kStopped);
+            QVERIFY(!player.lastReport().outputOpen);
+            app.trigger(v1, QStringLiteral("mnuMuziek"));
+            QCOMPARE(player.playState(), MusicPlayer::kWaiting);
+            answerAll(player);
+            QCOMPARE(player.playState(), MusicPlayer::kPlaying);
+            QCOMPARE(player.fileName(), QDir::current().filePath(QStringLiteral("Geluid/daysof49.mid")));
+        }
+        {
+            // Left alone, the music plays once it is ready.
+            TestApp app(nullptr, &media);
+            shell::start(app.screens);
+            auto &player = dynamic_cast<ThreadedMusicPlayer &>(app.shared<frmOxo1>().MediaPlayer1());
+            answerAll(player);
+            QCOMPARE(player.playState(), MusicPlayer::kPlaying);
+        }
+        QDir::setCurrent(previous);
+    }
+
+    // A damaged tune is named once a run, however often it is set again.
+    void damagedTuneNamedOnce()
+    {
+        const QString path = dir_.filePath(QStringLiteral("Geluid/eenmaal.mid"));
+        QVERIFY(writeFile(path, QByteArray("MThd kapot")));
+        for (int round = 0; round < 3; ++round) {
+            MediaPlayer player(byHand());
+            player.setFileName(path);
+            player.play();
+        }
+        QCOMPARE(timesSaid(QStringLiteral("music file %1 is damaged; no music").arg(path)), 1);
+    }
+
+    // What the sound effects get is checked first: a file that cannot be played never reaches
+    // Qt (which would keep it "loading" for ever) and is named once.
+    void damagedWav_data()
+    {
+        const QByteArray good = sineWav(0.1, 440);
+        QCOMPARE(good.size(), 44 + 2 * 4410);
+        QByteArray noSamples = good.left(44);
+        patch32(noSamples, 4, 36);
+        patch32(noSamples, 40, 0);
+        QByteArray huge = good;
+        patch32(huge, 4, 0xfffffff0u);
+        patch32(huge, 40, 0xffffffc0u);
+        QByteArray floats = good;
+        patch16(floats, 20, 3);  // IEEE float
+        patch16(floats, 34, 32); // bits
+        QByteArray eightBit = good;
+        patch16(eightBit, 34, 8);
+        QByteArray oddChunkFirst = good.left(12) + QByteArray("LIST\3\0\0\0abc\0", 12) + good.mid(12);
+        patch32(oddChunkFirst, 4, quint32(oddChunkFirst.size() - 8));
+
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<QString>("why"); // empty: it plays
+        QTest::newRow("good") << good << "";
+        QTest::newRow("a list chunk of odd size first") << oddChunkFirst << "";
+        QTest::newRow("header cut at 20 bytes") << good.left(20) << "is cut short";
+        QTest::newRow("44-byte header, no samples") << noSamples << "holds no sound";
+        QTest::newRow("44-byte header, samples missing") << good.left(44) << "is cut short";
+        QTest::newRow("sizes claim 4 GB") << huge << "is cut short";
+        QTest::newRow("empty file") << QByteArray("") << "is empty";
+        QTest::newRow("text") << QByteArray("geen geluid, maar tekst") << "is not a WAV file";
+        QTest::newRow("32-bit float") << floats << "is not 16-bit PCM";
+        QTest::newRow("8-bit PCM") << eightBit << "is not 16-bit PCM";
+    }
+
+    void damagedWav()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(QString, why);
+        const QString name = QStringLiteral("Geluid/wav-%1.wav").arg(QString::number(qHash(QTest::currentDataTag())));
+        const QString path = dir_.filePath(name);
+        QVERIFY(writeFile(path, contents));
+        QCOMPARE(wavProblem(path), why);
+
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir_.path()));
+        QtSoundEffects effects({}, [] { return true; });
+        effects.play(QStringLiteral(".\\") + name);
+        effects.play(QStringLiteral(".\\") + name);
+        QDir::setCurrent(previous);
+        if (why.isEmpty()) {
+            QCOMPARE(effects.lastStarted(), path);
+            QVERIFY(effects.effectFor(path));
+        } else {
+            QVERIFY(!effects.effectFor(path));
+            QCOMPARE(timesSaid(QStringLiteral("sound file %1 %2; it is not played").arg(path, why)), 1);
+        }
+    }
+
+    // Without an audio output the sounds are skipped, and that is said once, not per sound.
+    void effectsWithoutOutputNamedOnce()
+    {
+        const QString harpo = dir_.filePath(QStringLiteral("Geluid/stil.wav"));
+        QVERIFY(writeFile(harpo, sineWav(0.1, 440)));
+        QtSoundEffects effects({}, [] { return false; });
+        for (int move = 0; move < 5; ++move)
+            effects.play(harpo);
+        QVERIFY(!effects.effectFor(harpo));
+        QCOMPARE(timesSaid(QStringLiteral("no audio device for the sound effects; they are not heard")), 1);
+    }
+
+    // A SoundFont that cannot be loaded is named by its file, once.
+    void damagedSoundFontNamed()
+    {
+        const QString cut = dir_.filePath(QStringLiteral("kapot.sf2"));
+        QByteArray bytes = kSoundFontHeader;
+        bytes.append(4096 - bytes.size(), '\0');
+        QVERIFY(writeFile(cut, bytes));
+        MediaPlayer::Options options = byHand();
+        options.soundFont = cut;
+        for (int round = 0; round < 2; ++round) {
+            MediaPlayer player(options);
+            QVERIFY(!player.hasSoundFont());
+        }
+        QCOMPARE(timesSaid(QStringLiteral("SoundFont %1 is damaged; the music stays silent").arg(cut)), 1);
+    }
+
     void effectsIgnoreEmptyAndMissing()
     {
         const QString previous = QDir::currentPath();
         QVERIFY(QDir::setCurrent(dir_.path()));
-        QtSoundEffects effects;
+        QtSoundEffects effects({}, [] { return true; });
         effects.play(QString());
         effects.play(QStringLiteral(".\\Geluid\\bestaatniet.wav"));
         QDir::setCurrent(previous);
@@ -395,7 +627,7 @@ private Q_SLOTS:
         const QString harpo = dir_.filePath(QStringLiteral("Geluid/harpo.wav"));
         const QString previous = QDir::currentPath();
         QVERIFY(QDir::setCurrent(dir_.path()));
-        QtSoundEffects effects;
+        QtSoundEffects effects({}, [] { return true; });
         effects.play(QStringLiteral(".\\Geluid\\harpo.wav"));
         QCOMPARE(effects.lastStarted(), harpo);
         const QSoundEffect *first = effects.effectFor(harpo);

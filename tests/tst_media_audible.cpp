@@ -4,6 +4,7 @@
 #include "media/MediaPlayer.h"
 #include "media/RealMedia.h"
 #include "media/SpeelGeluid.h"
+#include "media/ThreadedMusicPlayer.h"
 #include "support/MediaTestTools.h"
 #include "support/TestApp.h"
 #include "shell/Shell.h"
@@ -183,10 +184,10 @@ private Q_SLOTS:
     {
         const QString song = dir_.filePath(QStringLiteral("Geluid/liedje.mid"));
         QVERIFY(writeFile(song, pianoArpeggio(8)));
-        RealMedia media(sink_);
-        std::unique_ptr<MusicPlayer> player = media.makeMusicPlayer();
-        auto *real = dynamic_cast<MediaPlayer *>(player.get());
-        QVERIFY(real);
+        MediaPlayer::Options options;
+        options.pulseSink = sink_;
+        auto player = std::make_unique<MediaPlayer>(options);
+        MediaPlayer *real = player.get();
         if (!real->hasSoundFont())
             QSKIP("no General MIDI SoundFont installed (Debian: timgm6mb-soundfont)");
         Recorder &recorder = *recorder_;
@@ -203,6 +204,9 @@ private Q_SLOTS:
 
         player->stop();
         QCOMPARE(player->playState(), MusicPlayer::kStopped);
+        // Music that is off holds no output: nothing runs while nothing sounds.
+        QVERIFY(!real->hasAudioDriver());
+        QCOMPARE(musicStreams(), 0);
         QTest::qWait(150); // what the server had buffered, no more: no note or echo rings on
         VERIFY_SILENT(recorder.listen(700), "music after stop()");
 
@@ -261,9 +265,10 @@ private Q_SLOTS:
         RealMedia media(sink_);
         TestApp app(nullptr, &media);
         shell::start(app.screens);
-        auto *real = dynamic_cast<MediaPlayer *>(&app.shared<frmOxo1>().MediaPlayer1());
+        auto *real = dynamic_cast<ThreadedMusicPlayer *>(&app.shared<frmOxo1>().MediaPlayer1());
         QVERIFY(real);
-        if (!real->hasSoundFont())
+        QTRY_VERIFY(real->answered());
+        if (!real->lastReport().hasSoundFont)
             QSKIP("no General MIDI SoundFont installed (Debian: timgm6mb-soundfont)");
         QCOMPARE(musicStreams(), 1);
         for (int round = 1; round <= 3; ++round) {
@@ -274,12 +279,15 @@ private Q_SLOTS:
             QCOMPARE(app.front()->screenId(), ScreenId::Oxo7);
             app.trigger(*app.front(), QStringLiteral("mnuSpel1"));
             QCOMPARE(app.front(), static_cast<Screen *>(&app.shared<frmOxo1>()));
-            QCOMPARE(musicStreams(), 1);
+            auto &now = dynamic_cast<ThreadedMusicPlayer &>(app.shared<frmOxo1>().MediaPlayer1());
+            QTRY_VERIFY(now.answered());
+            QCOMPARE(now.playState(), MusicPlayer::kPlaying);
+            QTRY_COMPARE(musicStreams(), 1);
         }
         QVERIFY(app.screens.loaded().size() > 2); // the fresh screens are hidden, not gone
         app.trigger(*app.front(), QStringLiteral("mnuStoppen"));
         app.settle();
-        QCOMPARE(musicStreams(), 0);
+        QTRY_COMPARE(musicStreams(), 0);
     }
 
     // The game itself: the music starts with the shared variant 1 screen, and its menu item
@@ -292,18 +300,26 @@ private Q_SLOTS:
         TestApp app(nullptr, &media);
         shell::start(app.screens);
         auto &screen = app.shared<frmOxo1>();
-        auto *real = dynamic_cast<MediaPlayer *>(&screen.MediaPlayer1());
+        auto *real = dynamic_cast<ThreadedMusicPlayer *>(&screen.MediaPlayer1());
         QVERIFY(real);
-        if (!real->hasSoundFont())
+        QTRY_VERIFY(real->answered());
+        if (!real->lastReport().hasSoundFont)
             QSKIP("no General MIDI SoundFont installed (Debian: timgm6mb-soundfont)");
         Recorder &recorder = *recorder_;
 
+        QCOMPARE(real->playState(), MusicPlayer::kPlaying);
         QTest::qWait(300);
         VERIFY_AUDIBLE(recorder.listen(1500), "the music at start-up");
         app.trigger(screen, QStringLiteral("mnuMuziek"));
+        QCOMPARE(real->playState(), MusicPlayer::kStopped);
+        QTRY_VERIFY(real->answered());
+        // Off means closed: no stream of the server, no audio thread.
+        QVERIFY(!real->lastReport().outputOpen);
+        QCOMPARE(musicStreams(), 0);
         QTest::qWait(150);
         VERIFY_SILENT(recorder.listen(700), "the music switched off");
         app.trigger(screen, QStringLiteral("mnuMuziek"));
+        QTRY_COMPARE(real->playState(), MusicPlayer::kPlaying);
         QTest::qWait(300);
         VERIFY_AUDIBLE(recorder.listen(1500), "the music switched on again");
 

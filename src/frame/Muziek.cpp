@@ -31,7 +31,9 @@ void MuziekAanUit(ScreenRegistry &screens)
 {
     MusicPlayer &p = speler(screens);
     const int state = p.playState();
-    if (state == MusicPlayer::kPlaying)
+    // A switch before the music is heard means what the child wanted: the music that is
+    // coming, off.
+    if (state == MusicPlayer::kPlaying || state == MusicPlayer::kWaiting)
         p.stop();
     else if (state == MusicPlayer::kStopped)
         p.play();

@@ -13,7 +13,8 @@ namespace kruizel::Muziek {
 QString muziekPad();
 // Sets the file on the shared variant 1 screen's player (loading that screen) and plays it.
 void StartMuziek(ScreenRegistry &screens);
-// Halts the music when it plays, plays it when it is stopped, else does nothing.
+// Halts the music when it plays or waits to play, plays it when it is stopped, else does
+// nothing.
 void MuziekAanUit(ScreenRegistry &screens);
 
 } // namespace kruizel::Muziek

@@ -9,22 +9,10 @@
 
 #include <QFile>
 
-#include <cstdio>
-#include <map>
-#include <memory>
-#include <mutex>
 
 namespace kruizel {
 
 namespace {
-
-void warnOnce(std::once_flag &flag, const char *text)
-{
-    std::call_once(flag, [text] { std::fprintf(stderr, "kruizel: %s\n", text); });
-}
-
-std::once_flag noSoundFontWarning;
-std::once_flag noDriverWarning;
 
 void setCommonSettings(fluid_settings_t *settings)
 {
@@ -32,32 +20,11 @@ void setCommonSettings(fluid_settings_t *settings)
     fluid_settings_setnum(settings, "synth.gain", MediaPlayer::kGain);
     // Off: the loop goes round without resetting the synth, so without a break.
     fluid_settings_setint(settings, "player.reset-synth", 0);
-}
-
-// FluidSynth shares a SoundFont's samples between synths while one of them holds them. An
-// idle synth holds them for the whole run, so a player made later (each time the variant 1
-// screen is loaded anew) does not read them again.
-void keepSoundFontLoaded(const QString &path)
-{
-    struct Holder {
-        std::unique_ptr<fluid_settings_t, decltype(&delete_fluid_settings)> settings {
-            nullptr, &delete_fluid_settings };
-        // Declared after the settings, so deleted before them.
-        std::unique_ptr<fluid_synth_t, decltype(&delete_fluid_synth)> synth { nullptr,
-                                                                             &delete_fluid_synth };
-    };
-    static std::map<QString, Holder> held;
-    if (held.count(path))
-        return;
-    Holder &holder = held[path];
-    holder.settings.reset(new_fluid_settings());
-    if (!holder.settings)
-        return;
-    setCommonSettings(holder.settings.get());
-    fluid_settings_setint(holder.settings.get(), "synth.polyphony", 1);
-    holder.synth.reset(new_fluid_synth(holder.settings.get()));
-    if (holder.synth)
-        fluid_synth_sfload(holder.synth.get(), QFile::encodeName(path).constData(), 0);
+    // The tune sounds 16 voices at most; FluidSynth's 256 cost 2 MB for nothing.
+    fluid_settings_setint(settings, "synth.polyphony", MediaPlayer::kPolyphony);
+    // Only the samples of the instruments the tune chooses are read: a few hundred kilobytes
+    // of the SoundFont's megabytes.
+    fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
 }
 
 } // namespace
@@ -77,13 +44,17 @@ MediaPlayer::MediaPlayer(const Options &options) : options_(options)
 
     const QString soundFont = options_.soundFont.isEmpty() ? systemSoundFont() : options_.soundFont;
     if (!soundFont.isEmpty()) {
-        keepSoundFontLoaded(soundFont);
         soundFontId_ = fluid_synth_sfload(synth_, QFile::encodeName(soundFont).constData(), 1);
     }
-    if (soundFontId_ < 0)
-        warnOnce(noSoundFontWarning,
-                 "no General MIDI SoundFont found (install timgm6mb-soundfont or "
-                 "fluid-soundfont-gm); the music stays silent");
+    if (soundFont.isEmpty())
+        sayOnce(QStringLiteral("soundfont"),
+                QStringLiteral("no General MIDI SoundFont found (install timgm6mb-soundfont or "
+                               "fluid-soundfont-gm); the music stays silent"));
+    else if (soundFontId_ < 0)
+        sayOnce(QStringLiteral("soundfont ") + soundFont,
+                QStringLiteral("SoundFont %1 %2; the music stays silent")
+                    .arg(soundFont, QFile::exists(soundFont) ? QStringLiteral("is damaged")
+                                                             : QStringLiteral("not found")));
 
     makePlayer();
     // The audio output opens on the first play(): a screen whose player never plays holds
@@ -111,11 +82,11 @@ void MediaPlayer::makePlayer()
         fluid_player_set_loop(player_, -1);
 }
 
-void MediaPlayer::startDriver()
+bool MediaPlayer::startDriver()
 {
     // Without a SoundFont there is nothing to hear; the player still keeps its states.
     if (!options_.audioDriver || !synth_ || soundFontId_ < 0)
-        return;
+        return false;
     fluid_settings_setint(settings_, "audio.period-size", kPeriodFrames);
     fluid_settings_setint(settings_, "audio.periods", kPeriods);
     if (!options_.pulseSink.isEmpty())
@@ -127,19 +98,20 @@ void MediaPlayer::startDriver()
     const auto tryDriver = [this](const char *name) {
         fluid_settings_setstr(settings_, "audio.driver", name);
         driver_ = new_fluid_audio_driver(settings_, synth_);
-        if (driver_)
+        if (driver_) {
             driverName_ = QString::fromLatin1(name);
+            everOpened_ = true;
+        }
         return driver_ != nullptr;
     };
     if (tryDriver("pulseaudio"))
-        return;
+        return true;
     if (!alsaMissing) {
         if (tryDriver("alsa"))
-            return;
+            return true;
         alsaMissing = true;
     }
-    warnOnce(noDriverWarning, "no audio device for the music (neither PulseAudio nor ALSA); "
-                              "it plays silently");
+    return false;
 }
 
 void MediaPlayer::stopDriver()
@@ -161,9 +133,10 @@ void MediaPlayer::setFileName(const QString &path)
     const QString local = localSoundPath(path);
     QString why;
     const QByteArray midi = local.isEmpty() ? QByteArray() : readPlayableMidi(local, &why);
+    // Named once a run, however often a new variant 1 screen sets the tune again.
     if (!local.isEmpty() && midi.isEmpty())
-        std::fprintf(stderr, "kruizel: music file %s %s; no music\n", QFile::encodeName(local).constData(),
-                     qPrintable(why));
+        sayOnce(QStringLiteral("music file ") + local,
+                QStringLiteral("music file %1 %2; no music").arg(local, why));
 
     if (hasFile_ && !midi.isEmpty() && midi == midi_) {
         // The same tune again starts from its beginning; the audio thread plays on.
@@ -202,8 +175,12 @@ void MediaPlayer::play()
 {
     if (!player_ || !hasFile_)
         return;
-    if (!driver_)
-        startDriver();
+    // A device that worked before and is away now is its server restarting: the owner
+    // waits for it; only a device never found is named here.
+    if (!driver_ && !startDriver() && options_.audioDriver && soundFontId_ >= 0 && !everOpened_)
+        sayOnce(QStringLiteral("music device"),
+                QStringLiteral("no audio device for the music (neither PulseAudio nor ALSA); "
+                               "it plays silently"));
     fluid_synth_reverb_on(synth_, -1, 1);
     fluid_synth_chorus_on(synth_, -1, 1);
     fluid_player_play(player_);
@@ -215,12 +192,28 @@ void MediaPlayer::stop()
         return;
     fluid_player_stop(player_);
     silence();
+    stopDriver();
 }
 
 void MediaPlayer::closeOutput()
 {
     stop();
+}
+
+int MediaPlayer::playedTicks() const
+{
+    return player_ ? fluid_player_get_current_tick(player_) : 0;
+}
+
+void MediaPlayer::dropOutput()
+{
     stopDriver();
+}
+
+bool MediaPlayer::reopenOutput()
+{
+    stopDriver();
+    return playState() == kPlaying && startDriver();
 }
 
 void MediaPlayer::silence()

@@ -24,6 +24,8 @@ public:
     // which keeps the game at rest nearly idle, and still halt the music within a blink.
     static constexpr int kPeriodFrames = 3072;
     static constexpr int kPeriods = 2;
+    // Voices sounding at once: four times what the game's tune needs.
+    static constexpr int kPolyphony = 64;
 
     struct Options {
         // False: no audio driver; the owner renders the sound with render().
@@ -47,12 +49,23 @@ public:
     QString fileName() const override;
     // Plays from where stop() halted it, looping the file; opens the audio output first.
     void play() override;
-    // Halts at once, notes and all.
+    // Halts at once, notes and all, and closes the audio output: music that is off costs
+    // nothing. The next play() opens it again.
     void stop() override;
     int playState() const override;
     void closeOutput() override;
 
+    // Where the tune is, in MIDI ticks; it moves only while the audio output takes samples,
+    // so a tune that stands still while playing tells that the output is gone.
+    int playedTicks() const;
+    // Lets go of an audio output that no longer takes samples; the player stays playing.
+    void dropOutput();
+    // Opens the audio output again for a playing tune. False when no output could be opened.
+    bool reopenOutput();
+
     bool hasSoundFont() const { return soundFontId_ >= 0; }
+    // A playable tune is set.
+    bool hasTune() const { return hasFile_; }
     bool hasAudioDriver() const { return driver_ != nullptr; }
     // "pulseaudio", "alsa", or empty when there is no audio driver.
     QString audioDriverName() const { return driverName_; }
@@ -63,7 +76,7 @@ public:
     bool render(float *left, float *right, int frames);
 
 private:
-    void startDriver();
+    bool startDriver();
     void stopDriver();
     void makePlayer();
     void silence();
@@ -74,6 +87,7 @@ private:
     QByteArray midi_; // the tune the player loops over
     int soundFontId_ = -1;
     QString driverName_;
+    bool everOpened_ = false;
     fluid_settings_t *settings_ = nullptr;
     fluid_synth_t *synth_ = nullptr;
     fluid_player_t *player_ = nullptr;

@@ -1,16 +1,22 @@
 #include "media/QtSoundEffects.h"
 
+#include "media/SoundLog.h"
 #include "media/SoundPath.h"
+#include "media/WavCheck.h"
 
-#include <QFileInfo>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
 
-#include <cstdio>
-
 namespace kruizel {
 
-QtSoundEffects::QtSoundEffects(const QAudioDevice &device) : device_(device) {}
+QtSoundEffects::QtSoundEffects(const QAudioDevice &device, OutputCheck hasOutput)
+    : device_(device), hasOutput_(std::move(hasOutput))
+{
+    routeSoundLibraryMessages();
+    if (!hasOutput_)
+        hasOutput_ = [this] { return !device_.isNull() || !QMediaDevices::defaultAudioOutput().isNull(); };
+}
 
 QtSoundEffects::~QtSoundEffects() = default;
 
@@ -20,13 +26,16 @@ void QtSoundEffects::play(const QString &path)
     const QString local = localSoundPath(path);
     if (local.isEmpty())
         return;
-    if (!QFileInfo(local).isFile()) {
-        // Variant 6 plays its sounds at every move: one line per file is enough.
-        if (!reported_.contains(local)) {
-            reported_.insert(local);
-            std::fprintf(stderr, "kruizel: sound file %s not found; it is not played\n",
-                         qPrintable(local));
-        }
+    // Variant 6 plays its sounds at every move: each unusable file is named once.
+    if (const QString why = wavProblem(local); !why.isEmpty()) {
+        sayOnce(QStringLiteral("sound file ") + local,
+                QStringLiteral("sound file %1 %2; it is not played").arg(local, why));
+        return;
+    }
+    // Without an audio device Qt would complain at every sound.
+    if (!hasOutput_()) {
+        sayOnce(QStringLiteral("effects device"),
+                QStringLiteral("no audio device for the sound effects; they are not heard"));
         return;
     }
     // Never ask isPlaying(): with no audio device it can stay true.
@@ -59,13 +68,9 @@ QSoundEffect &QtSoundEffects::effect(const QString &localPath)
                                 : std::make_unique<QSoundEffect>(device_);
         QSoundEffect *made = slot.get();
         QObject::connect(made, &QSoundEffect::statusChanged, made, [this, made, localPath] {
-            if (made->status() == QSoundEffect::Error && !reported_.contains(localPath)) {
-                reported_.insert(localPath);
-                std::fprintf(stderr,
-                             "kruizel: sound file %s cannot be played (a 16-bit PCM WAV file "
-                             "and an audio device are needed)\n",
-                             qPrintable(localPath));
-            }
+            if (made->status() == QSoundEffect::Error)
+                sayOnce(QStringLiteral("sound file ") + localPath,
+                        QStringLiteral("sound file %1 cannot be played").arg(localPath));
         });
         // Loading runs in the background; a play() asked meanwhile starts once it is loaded.
         slot->setSource(QUrl::fromLocalFile(localPath));

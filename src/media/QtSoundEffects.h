@@ -4,9 +4,9 @@
 #include "media/MusicPlayer.h"
 
 #include <QAudioDevice>
-#include <QSet>
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -14,13 +14,18 @@ class QSoundEffect;
 
 namespace kruizel {
 
-// One QSoundEffect per file, made on first use and kept, so a sound played again starts at
-// once. Only 16-bit PCM WAV files decode. Nothing here waits on a sound: with no audio
-// device Qt may report a sound as playing for ever.
+// One QSoundEffect per sound played. Only 16-bit PCM WAV files decode, so every file is
+// checked first, and a file that cannot be played or a missing audio output is named once.
+// Nothing here waits on a sound: with no audio device Qt may report a sound as playing for
+// ever.
 class QtSoundEffects : public SoundEffects {
 public:
-    // device: where the sounds go; a null device means the system's default.
-    explicit QtSoundEffects(const QAudioDevice &device = {});
+    // Whether there is an audio output to play to now.
+    using OutputCheck = std::function<bool()>;
+
+    // device: where the sounds go; a null device means the system's default. hasOutput:
+    // empty to ask the system each time (the default output comes and goes with its server).
+    explicit QtSoundEffects(const QAudioDevice &device = {}, OutputCheck hasOutput = {});
     ~QtSoundEffects() override;
     QtSoundEffects(const QtSoundEffects &) = delete;
     QtSoundEffects &operator=(const QtSoundEffects &) = delete;
@@ -38,10 +43,10 @@ private:
     QSoundEffect &effect(const QString &localPath);
 
     QAudioDevice device_;
+    OutputCheck hasOutput_;
     std::map<QString, std::unique_ptr<QSoundEffect>> effects_;
     QSoundEffect *last_ = nullptr;
     QString lastPath_;
-    QSet<QString> reported_;
 };
 
 } // namespace kruizel

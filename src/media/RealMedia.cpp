@@ -1,5 +1,7 @@
 #include "media/RealMedia.h"
 
+#include "media/ThreadedMusicPlayer.h"
+
 #include <QMediaDevices>
 
 namespace kruizel {
@@ -28,7 +30,7 @@ RealMedia::RealMedia(const QString &pulseSink) : effects_(outputNamed(pulseSink)
 
 std::unique_ptr<MusicPlayer> RealMedia::makeMusicPlayer()
 {
-    return std::make_unique<MediaPlayer>(musicOptions_);
+    return std::make_unique<ThreadedMusicPlayer>(musicOptions_, true);
 }
 
 } // namespace kruizel

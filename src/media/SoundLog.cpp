@@ -5,8 +5,12 @@
 #ifdef KRUIZEL_HAVE_ALSA
 #include <alsa/asoundlib.h>
 #endif
+#ifdef KRUIZEL_HAVE_GLIB
+#include <glib.h>
+#endif
 
 #include <QLoggingCategory>
+#include <QSet>
 
 #include <cstdarg>
 #include <cstdio>
@@ -35,16 +39,72 @@ void logAlsa(const char *file, int line, const char *function, int, const char *
 }
 #endif
 
+std::mutex saidLock;
+QSet<QString> saidKeys;
+QStringList saidLines;
+
+#ifdef KRUIZEL_HAVE_GLIB
+// FluidSynth's SoundFont reader complains through GLib ("CRITICAL **: ipatch_...") about a
+// damaged SoundFont, several lines for the one file the game already names.
+void logGlib(const gchar *domain, GLogLevelFlags level, const gchar *message, gpointer)
+{
+    qCDebug(lcSound, "glib %s %d: %s", domain ? domain : "-", int(level), message);
+}
+#endif
+
+QtMessageHandler previousHandler = nullptr;
+
+// Qt Multimedia's own lines about its sound server ("PulseAudioService: pa_context_connect()
+// failed", at each attempt to reconnect) say again what the game names once.
+void routeQtSoundMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const bool multimedia = context.category
+        && QByteArrayView(context.category).startsWith("qt.multimedia");
+    if (multimedia || message.startsWith(QLatin1String("PulseAudioService:"))) {
+        qCDebug(lcSound, "qt: %s", qPrintable(message));
+        return;
+    }
+    if (previousHandler)
+        previousHandler(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
 } // namespace
+
+bool sayOnce(const QString &key, const QString &text)
+{
+    const std::lock_guard<std::mutex> hold(saidLock);
+    if (saidKeys.contains(key))
+        return false;
+    saidKeys.insert(key);
+    saidLines << text;
+    std::fprintf(stderr, "kruizel: %s\n", text.toLocal8Bit().constData());
+    return true;
+}
+
+QStringList saidSoFar()
+{
+    const std::lock_guard<std::mutex> hold(saidLock);
+    return saidLines;
+}
 
 void routeSoundLibraryMessages()
 {
     static std::once_flag once;
     std::call_once(once, [] {
+        previousHandler = qInstallMessageHandler(routeQtSoundMessages);
         for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level)
             fluid_set_log_function(level, logFluid, nullptr);
 #ifdef KRUIZEL_HAVE_ALSA
         snd_lib_error_set_handler(logAlsa);
+#endif
+#ifdef KRUIZEL_HAVE_GLIB
+        // The game itself logs nothing through GLib: what comes without a domain is theirs.
+        const auto levels = GLogLevelFlags(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING
+                                           | G_LOG_LEVEL_MESSAGE);
+        for (const char *domain : { static_cast<const char *>(nullptr), "libInstPatch" })
+            g_log_set_handler(domain, levels, logGlib, nullptr);
 #endif
     });
 }

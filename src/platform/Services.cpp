@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
@@ -41,6 +42,26 @@ QString Pictures::pathOf(const QString &name) const
     return first;
 }
 
+namespace {
+// The game's pictures are GIF and JPEG files: told by their first bytes, each is read by its
+// own reader at once. Qt's guess would load every image plugin first, which holds up the
+// first screen; it stays for any other kind of file.
+QByteArray pictureFormat(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray head = file.read(4);
+    if (head.startsWith("GIF8"))
+        return "gif";
+    if (head.startsWith("\xff\xd8\xff"))
+        return "jpeg";
+    if (head.startsWith("\x89PNG"))
+        return "png";
+    return {};
+}
+} // namespace
+
 QPixmap Pictures::load(const QString &name) const
 {
     const QString path = pathOf(name);
@@ -49,7 +70,7 @@ QPixmap Pictures::load(const QString &name) const
     const auto cached = cache_.constFind(path);
     if (cached != cache_.constEnd())
         return *cached;
-    QImageReader reader(path);
+    QImageReader reader(path, pictureFormat(path));
     const QImage image = reader.read();
     if (image.isNull()) {
         std::fprintf(stderr, "kruizel: picture %s could not be read (%s); the screen goes on without it\n",

@@ -1,0 +1,69 @@
+// The music player the game runs with: a MediaPlayer on a thread of its own.
+#pragma once
+
+#include "media/MediaPlayer.h"
+#include "media/MusicPlayer.h"
+
+#include <QObject>
+#include <QString>
+#include <QThread>
+
+#include <memory>
+
+namespace kruizel {
+
+// Loading the SoundFont, checking the tune and opening the audio output take a few hundred
+// milliseconds; here they happen on the music's own thread, so the first screen is shown at
+// once and the music joins in when it is ready. The play state is the truth at every moment:
+// playing only once the music plays, waiting (3) while it is asked to play and not yet heard.
+// When the audio output stops taking samples (the sound server went away), the output is let
+// go and opened again every few seconds until the server is back; the music then goes on.
+class ThreadedMusicPlayer : public QObject, public MusicPlayer {
+public:
+    // How often a playing tune is checked for moving on, and how often a lost output is tried.
+    static constexpr int kWatchMs = 1000;
+    static constexpr int kRetryMs = 2000;
+
+    // afterFirstFrame: the music thread starts once a window of the program has been shown
+    // (or, with no window, after kFirstFrameMs), so that on a machine with few cores the
+    // SoundFont does not compete with the first screen. Requests made meanwhile wait.
+    static constexpr int kFirstFrameMs = 2000;
+    explicit ThreadedMusicPlayer(const MediaPlayer::Options &options = {}, bool afterFirstFrame = false);
+    ~ThreadedMusicPlayer() override;
+
+    void setFileName(const QString &path) override;
+    QString fileName() const override;
+    void play() override;
+    void stop() override;
+    int playState() const override;
+    void closeOutput() override;
+
+    // What the music thread said after the last request it answered.
+    struct Report {
+        quint64 request = 0;
+        bool canPlay = false;    // a playable tune is set
+        bool playing = false;    // it plays, through the output or silently for want of one
+        bool outputOpen = false; // an audio output is open
+        bool hasSoundFont = false;
+    };
+    // True once every request made so far has been answered; the report is then current.
+    bool answered() const { return last_.request == sent_; }
+    const Report &lastReport() const { return last_; }
+
+private:
+    class Engine;
+    template <typename F> void ask(F &&what);
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void startThread();
+    void take(const Report &report);
+
+    QThread thread_;
+    QObject *worker_ = nullptr; // lives on thread_; runs what is asked of the engine
+    std::shared_ptr<Engine> engine_;
+    QString fileName_;
+    bool wanted_ = false; // play() asked for and no stop() since
+    quint64 sent_ = 0;
+    Report last_;
+};
+
+} // namespace kruizel

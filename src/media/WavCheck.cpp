@@ -1,0 +1,80 @@
+#include "media/WavCheck.h"
+
+#include <QFile>
+#include <QtEndian>
+
+namespace kruizel {
+
+namespace {
+
+constexpr quint16 kPcm = 1;
+constexpr quint16 kExtensible = 0xfffe;
+
+quint16 le16(const QByteArray &b, int at)
+{
+    return qFromLittleEndian<quint16>(b.constData() + at);
+}
+
+quint32 le32(const QByteArray &b, int at)
+{
+    return qFromLittleEndian<quint32>(b.constData() + at);
+}
+
+} // namespace
+
+QString wavProblem(const QString &localPath)
+{
+    QFile file(localPath);
+    if (!file.exists())
+        return QStringLiteral("not found");
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("cannot be read");
+    const qint64 size = file.size();
+    if (size == 0)
+        return QStringLiteral("is empty");
+    const QByteArray riff = file.read(12);
+    if (riff.size() < 12 || !riff.startsWith("RIFF") || riff.mid(8, 4) != "WAVE")
+        return QStringLiteral("is not a WAV file");
+
+    bool pcm16 = false;
+    qint64 at = 12;
+    // A sound effect's file has a handful of chunks; a file of nothing but tiny chunks is not one.
+    for (int chunks = 0; chunks < 64; ++chunks) {
+        if (!file.seek(at))
+            return QStringLiteral("is cut short");
+        const QByteArray head = file.read(8);
+        if (head.size() < 8)
+            return QStringLiteral("is cut short");
+        const QByteArray id = head.left(4);
+        const qint64 length = le32(head, 4);
+        const qint64 body = at + 8;
+        if (length > size - body)
+            return QStringLiteral("is cut short");
+        if (id == "fmt ") {
+            if (length < 16)
+                return QStringLiteral("is damaged");
+            const QByteArray fmt = file.read(length < 26 ? length : 26);
+            if (fmt.size() < 16)
+                return QStringLiteral("is cut short");
+            quint16 format = le16(fmt, 0);
+            if (format == kExtensible && fmt.size() >= 26)
+                format = le16(fmt, 24); // the first two bytes of the sub-format
+            const quint16 channels = le16(fmt, 2);
+            const quint32 rate = le32(fmt, 4);
+            const quint16 bits = le16(fmt, 14);
+            if (format != kPcm || bits != 16 || channels == 0 || rate == 0)
+                return QStringLiteral("is not 16-bit PCM");
+            pcm16 = true;
+        } else if (id == "data") {
+            if (!pcm16)
+                return QStringLiteral("is damaged");
+            if (length == 0)
+                return QStringLiteral("holds no sound");
+            return {};
+        }
+        at = body + length + (length & 1); // chunks start on an even byte
+    }
+    return QStringLiteral("is damaged");
+}
+
+} // namespace kruizel
