@@ -647,5 +647,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestMedia)
+KRUIZEL_TEST_MAIN(TestMedia)
 #include "tst_media.moc"
