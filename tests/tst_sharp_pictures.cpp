@@ -79,6 +79,8 @@ private Q_SLOTS:
     {
         QFETCH(ScreenId, id);
         TestApp app;
+        // The test's own screen is small: the pictures are read for the 4K monitor.
+        app.pictures.setLargestScreen(QSize(3840, 2160));
         Screen &s = app.screens.shared(id);
         app.screens.show(s);
         s.setWindowState(Qt::WindowNoState);
@@ -94,6 +96,25 @@ private Q_SLOTS:
             faults += blurredPictures(s);
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    }
+
+    // Pictures are read at the size the largest screen can show, never larger than the file.
+    void picturesAreReadForTheLargestScreen_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QSize>("read");
+        QTest::newRow("3840 x 2160: the whole file") << QSize(3840, 2160) << QSize(1688, 1842);
+        QTest::newRow("5120 x 2880: still the whole file") << QSize(5120, 2880) << QSize(1688, 1842);
+        QTest::newRow("1280 x 800: its height decides") << QSize(1280, 800) << QSize(656, 716);
+        QTest::newRow("1920 x 1080") << QSize(1920, 1080) << QSize(886, 967);
+    }
+    void picturesAreReadForTheLargestScreen()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QSize, read);
+        Pictures pictures(gameFolder() + QStringLiteral("/Beeld"));
+        pictures.setLargestScreen(screen);
+        QCOMPARE(pictures.load(QStringLiteral("\\kruizel.gif")).size(), read);
     }
 
     // A design picture copied into a cell is drawn afresh at the cell's size, not stretched.

@@ -62,6 +62,16 @@ QByteArray pictureFormat(const QString &path)
 }
 } // namespace
 
+QSize Pictures::largestScreen() const
+{
+    if (largestScreen_.isValid())
+        return largestScreen_;
+    QSize largest;
+    for (const QScreen *screen : QGuiApplication::screens())
+        largest = largest.expandedTo((QSizeF(screen->size()) * screen->devicePixelRatio()).toSize());
+    return largest;
+}
+
 QPixmap Pictures::load(const QString &name) const
 {
     const QString path = pathOf(name);
@@ -71,6 +81,15 @@ QPixmap Pictures::load(const QString &name) const
     if (cached != cache_.constEnd())
         return *cached;
     QImageReader reader(path, pictureFormat(path));
+    // A little to spare, as the menu bar and the window's frame take their share differently
+    // on each screen.
+    const QSize screen = largestScreen();
+    const QSize full = reader.size();
+    if (screen.isValid() && full.isValid()) {
+        const double f = 1.05 * std::max(screen.width() / 3840.0, screen.height() / 2160.0);
+        if (f < 1.0)
+            reader.setScaledSize((QSizeF(full) * f).toSize());
+    }
     const QImage image = reader.read();
     if (image.isNull()) {
         std::fprintf(stderr, "kruizel: picture %s could not be read (%s); the screen goes on without it\n",

@@ -37,12 +37,20 @@ public:
     // name may start with a backslash ("\spook.gif"), as the screens write it.
     // A missing or unreadable file gives an empty picture and one warning line.
     // Each file is read once: every screen that shows it shares the one copy.
+    // The files are made for a 3840 x 2160 screen; on smaller screens they are read at the
+    // size the largest screen there can show, so that they stay sharp and cost no more memory
+    // than they need.
     QPixmap load(const QString &name) const;
     QString pathOf(const QString &name) const;
+    // The largest screen in device pixels; by default the largest screen of the desktop.
+    void setLargestScreen(QSize pixels) { largestScreen_ = pixels; }
 
 private:
+    QSize largestScreen() const;
+
     QString folder_;
     QString fallback_;
+    QSize largestScreen_;
     mutable QHash<QString, QPixmap> cache_;
 };
 
