@@ -1,0 +1,34 @@
+// What a screen reader reads of the game's own controls: their role and texts, asked anew
+// every time, so a text that follows the game never goes stale.
+#pragma once
+
+#include <QAccessible>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace kruizel {
+
+struct AccessibleTexts {
+    QAccessible::Role role = QAccessible::NoRole; // NoRole: the role Qt gives the control
+    std::function<QString()> name;
+    std::function<QString()> description;
+    // What the screen reader's "press" does; none: the control cannot be pressed.
+    std::function<void()> press;
+    // Whether the control is where the keys are, for a control that takes no focus itself.
+    std::function<bool()> focused;
+};
+
+// Gives w the role and texts a screen reader reads for it.
+void setAccessibleTexts(QWidget *w, AccessibleTexts texts);
+// A picture, read as a graphic by what it shows.
+void describePicture(QWidget *w, const QString &whatItShows);
+
+// Tell the screen reader that what it reads of w changed, so it can say so without the
+// focus moving there.
+void tellNameChanged(QWidget *w);
+void tellDescriptionChanged(QWidget *w);
+
+} // namespace kruizel
