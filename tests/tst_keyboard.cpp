@@ -1,5 +1,6 @@
 // Every variant played from the keyboard alone: Tab through the settings to "Starten", Space,
 // then the arrow keys and Space or Enter on the board, as a child without a mouse plays.
+#include "support/KeyboardTools.h"
 #include "support/TestApp.h"
 
 #include "frame/VariantScreen.h"
@@ -32,59 +33,6 @@ const QStringList kUitslagen{
     QStringLiteral("Het spel eindigde onbeslist ! Kies in het menu voor 'Opnieuw spelen' of 'Stoppen'."),
 };
 
-// A key press and release, delivered as the platform delivers it: to the control that has
-// the keys.
-void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QTest::keyClick(static_cast<QWidget *>(nullptr), key, modifiers);
-}
-
-QString focusName()
-{
-    const QWidget *f = QApplication::focusWidget();
-    return f ? f->objectName() : QString();
-}
-
-// Shows a screen as the game does and waits until it has the keys.
-bool showAndActivate(TestApp &app, Screen &s)
-{
-    app.screens.show(s);
-    return QTest::qWaitForWindowActive(&s);
-}
-
-VariantScreen &open(TestApp &app, int variant)
-{
-    switch (variant) {
-    case 1: return app.shared<frmOxo1>();
-    case 2: return app.shared<frmOxo2>();
-    case 3: return app.shared<frmOxo3>();
-    case 4: return app.shared<frmOxo4>();
-    case 5: return app.shared<frmOxo5>();
-    case 6: return app.shared<frmOxo6>();
-    default: return app.shared<frmOxo7>();
-    }
-}
-
-// Tab until the keys are on the control named name; false when Tab never gets there.
-bool tabTo(const QString &name)
-{
-    for (int i = 0; i < 20 && focusName() != name; ++i)
-        press(Qt::Key_Tab);
-    return focusName() == name;
-}
-
-// The arrow keys from the cell the keys are on to cell k.
-void arrowTo(const BoardKeys &b, int k)
-{
-    for (int guard = 0; guard < 8 && b.current() != k; ++guard) {
-        const int from = b.current();
-        if (from / 3 != k / 3)
-            press(from / 3 < k / 3 ? Qt::Key_Down : Qt::Key_Up);
-        else
-            press(from % 3 < k % 3 ? Qt::Key_Right : Qt::Key_Left);
-    }
-}
-
 // What a cell holds, as a screen reader reads it.
 QString holds(const BoardKeys &b, int k)
 {
@@ -116,17 +64,15 @@ class TestKeyboard : public QObject {
 private Q_SLOTS:
     void wholeMatchWithoutMouse_data()
     {
-        QTest::addColumn<int>("variant");
-        for (int v = 1; v <= 7; ++v)
-            QTest::addRow("variant %d", v) << v;
+        addVariantRows();
     }
 
     void wholeMatchWithoutMouse()
     {
         QFETCH(int, variant);
         TestApp app;
-        VariantScreen &screen = open(app, variant);
-        QVERIFY(showAndActivate(app, screen));
+        VariantScreen &screen = openVariant(app, variant);
+        QVERIFY(showInFront(app, screen));
         QVERIFY2(tabTo(QStringLiteral("cmdStarten")), qPrintable(focusName()));
         press(Qt::Key_Space);
         QVERIFY(!control(screen, QStringLiteral("cmdStarten"))->isVisible());
@@ -184,8 +130,8 @@ private Q_SLOTS:
         QFETCH(int, variant);
         QFETCH(QStringList, stops);
         TestApp app;
-        VariantScreen &screen = open(app, variant);
-        QVERIFY(showAndActivate(app, screen));
+        VariantScreen &screen = openVariant(app, variant);
+        QVERIFY(showInFront(app, screen));
         QStringList seen{ focusName() };
         for (int i = 1; i < stops.size(); ++i) {
             press(Qt::Key_Tab);
@@ -210,7 +156,7 @@ private Q_SLOTS:
     {
         TestApp app;
         auto &screen = app.shared<frmOxo1>();
-        QVERIFY(showAndActivate(app, screen));
+        QVERIFY(showInFront(app, screen));
         QCOMPARE(focusName(), QStringLiteral("optX"));
         press(Qt::Key_Right);
         QVERIFY(control<QRadioButton>(screen, QStringLiteral("optO"))->isChecked());
@@ -233,7 +179,7 @@ private Q_SLOTS:
 
         TestApp app7;
         auto &screen7 = app7.shared<frmOxo7>();
-        QVERIFY(showAndActivate(app7, screen7));
+        QVERIFY(showInFront(app7, screen7));
         QVERIFY(tabTo(QStringLiteral("chkTips")));
         press(Qt::Key_Space);
         QVERIFY(control<QCheckBox>(screen7, QStringLiteral("chkTips"))->isChecked());
@@ -243,17 +189,15 @@ private Q_SLOTS:
     // the length of the match.
     void hiddenSettingsTakeNoFocus_data()
     {
-        QTest::addColumn<int>("variant");
-        for (int v = 1; v <= 7; ++v)
-            QTest::addRow("variant %d", v) << v;
+        addVariantRows();
     }
 
     void hiddenSettingsTakeNoFocus()
     {
         QFETCH(int, variant);
         TestApp app;
-        VariantScreen &screen = open(app, variant);
-        QVERIFY(showAndActivate(app, screen));
+        VariantScreen &screen = openVariant(app, variant);
+        QVERIFY(showInFront(app, screen));
         QVERIFY(tabTo(QStringLiteral("optBeurt20")));
         QVERIFY(tabTo(QStringLiteral("cmdStarten")));
         press(Qt::Key_Space);
@@ -277,7 +221,7 @@ private Q_SLOTS:
         {
             TestApp app;
             auto &screen = app.shared<frmOxo1>();
-            QVERIFY(showAndActivate(app, screen));
+            QVERIFY(showInFront(app, screen));
             QVERIFY(tabTo(QStringLiteral("cmdStarten")));
             press(Qt::Key_Space);
             press(Qt::Key_Return);
@@ -292,7 +236,7 @@ private Q_SLOTS:
         {
             TestApp app;
             auto &screen = app.shared<frmOxo7>();
-            QVERIFY(showAndActivate(app, screen));
+            QVERIFY(showInFront(app, screen));
             // Before "Starten" the cells are closed: a key does nothing there, as a click.
             QVERIFY(tabTo(QStringLiteral("Bord")));
             press(Qt::Key_Space);
@@ -308,7 +252,7 @@ private Q_SLOTS:
         {
             TestApp app;
             auto &screen = app.shared<frmOxo3>();
-            QVERIFY(showAndActivate(app, screen));
+            QVERIFY(showInFront(app, screen));
             // Before "Starten" the title picture lies over the board.
             QVERIFY(tabTo(QStringLiteral("Bord")));
             press(Qt::Key_Space);
@@ -337,8 +281,8 @@ private Q_SLOTS:
     {
         QFETCH(int, variant);
         TestApp app;
-        VariantScreen &screen = open(app, variant);
-        QVERIFY(showAndActivate(app, screen));
+        VariantScreen &screen = openVariant(app, variant);
+        QVERIFY(showInFront(app, screen));
         BoardKeys *b = screen.bordToetsen();
         QWidget *cell = b->cell(4);
         const auto look = [&] { return screen.canvas().grab(cell->geometry()).toImage(); };
@@ -374,7 +318,7 @@ private Q_SLOTS:
         QFETCH(int, key);
         TestApp app;
         auto &screen = app.shared<frmOxo3>();
-        QVERIFY(showAndActivate(app, screen));
+        QVERIFY(showInFront(app, screen));
         QAction *menu = app.menuItem(screen, QStringLiteral("mnuMenu"));
         if (!menu)
             menu = screen.menuBar()->actions().value(0);
@@ -389,7 +333,7 @@ private Q_SLOTS:
     {
         TestApp app;
         auto &screen = app.shared<frmOxo3>();
-        QVERIFY(showAndActivate(app, screen));
+        QVERIFY(showInFront(app, screen));
         QWidget *to = QApplication::focusWidget();
         QTest::keyPress(to, Qt::Key_Alt);
         QTest::keyClick(to, Qt::Key_Tab, Qt::AltModifier);
@@ -402,7 +346,7 @@ private Q_SLOTS:
     {
         TestApp app;
         auto &screen = app.shared<frmOxo5>();
-        QVERIFY(showAndActivate(app, screen));
+        QVERIFY(showInFront(app, screen));
         QVERIFY(tabTo(QStringLiteral("cmdStarten")));
         press(Qt::Key_Space);
         QCOMPARE(focusName(), QStringLiteral("Bord"));

@@ -7,6 +7,8 @@
 #include "platform/BoardKeys.h"
 #include "platform/Kleuren.h"
 
+#include <QPointer>
+
 class QPushButton;
 class QRadioButton;
 class QMenu;
@@ -92,7 +94,8 @@ private:
     void ordenToetsen();
 
     int variant_;
-    BoardKeys *bordToetsen_ = nullptr;
+    // Goes with the controls when a hidden fresh screen gives them back.
+    QPointer<BoardKeys> bordToetsen_;
     bool toetsenGeordend_ = false;
 };
 
