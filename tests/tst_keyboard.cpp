@@ -96,7 +96,8 @@ private Q_SLOTS:
             }
             arrowTo(*b, k);
             QCOMPARE(b->current(), k);
-            press(moves % 2 ? Qt::Key_Space : Qt::Key_Return);
+            // Variant 5 plays with Enter only: Space plays nothing there.
+            press(moves % 2 && variant != 5 ? Qt::Key_Space : Qt::Key_Return);
             ++moves;
             app.advance(50);
         }
@@ -106,6 +107,62 @@ private Q_SLOTS:
         QVERIFY(end);
         QCOMPARE(end->variantNumber(), variant);
         QCOMPARE(counter(*end, 1) + counter(*end, 2) + counter(*end, 3), 20);
+    }
+
+    // The same cells at the same moments, once clicked and once played with the keys, leave
+    // every variant in the same state move by move: refused cells, cells played while the
+    // computer thinks and the end of a game included. Variant 5 takes no clicks: there Enter
+    // is compared with the digit keys.
+    void keysPlayAsClicks_data()
+    {
+        addVariantRows();
+    }
+
+    void keysPlayAsClicks()
+    {
+        QFETCH(int, variant);
+        const int cells[] = { 4, 0, 4, 8, 2, 6, 1, 7, 3, 5, 4, 0, 8, 2, 6, 1, 7, 3, 5 };
+        QStringList runs[2];
+        for (int byKeys = 0; byKeys < 2; ++byKeys) {
+            TestApp app;
+            VariantScreen &screen = openVariant(app, variant);
+            QVERIFY(showInFront(app, screen));
+            if (byKeys) {
+                QVERIFY(tabTo(QStringLiteral("cmdStarten")));
+                press(Qt::Key_Space);
+            } else {
+                click(control(screen, QStringLiteral("cmdStarten")));
+            }
+            for (int k : cells) {
+                VariantScreen *s = frontVariant(app);
+                if (!s) { // variant 5 between two games
+                    app.advance(700);
+                    runs[byKeys] << QStringLiteral("pause");
+                    continue;
+                }
+                BoardKeys *b = s->bordToetsen();
+                if (byKeys) {
+                    QVERIFY(tabTo(QStringLiteral("Bord")));
+                    arrowTo(*b, k);
+                    press(Qt::Key_Return);
+                } else if (variant == 5) {
+                    press(static_cast<Qt::Key>(Qt::Key_1 + k));
+                } else {
+                    click(b->cell(k));
+                }
+                app.advance(700);
+                QStringList state;
+                if (VariantScreen *after = frontVariant(app))
+                    for (int i = 0; i < 9; ++i)
+                        state << holds(*after->bordToetsen(), i);
+                runs[byKeys] << state.join(u' ') + QStringLiteral(" | %1 boxes, %2 beeps")
+                                                       .arg(app.messages.boxes.size())
+                                                       .arg(app.beeper.count);
+            }
+        }
+        QCOMPARE(runs[1], runs[0]);
+        // The run got somewhere: the board changed again and again.
+        QVERIFY(QSet<QString>(runs[0].begin(), runs[0].end()).size() >= 8);
     }
 
     void tabGoesThroughSettingsStartenAndBoard_data()
@@ -351,6 +408,8 @@ private Q_SLOTS:
         press(Qt::Key_Space);
         QCOMPARE(focusName(), QStringLiteral("Bord"));
         press(Qt::Key_Right);
+        press(Qt::Key_Space);
+        QCOMPARE(screen.bord(), Board());
         press(Qt::Key_Return);
         QCOMPARE(screen.bord().at(1), Mark::X);
         int free = 0;

@@ -221,7 +221,8 @@ void BoardKeys::keyPressEvent(QKeyEvent *e)
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (e->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier)) {
+        if ((e->key() == Qt::Key_Space && !spacePlays_)
+            || (e->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier))) {
             QWidget::keyPressEvent(e);
             return;
         }

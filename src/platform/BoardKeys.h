@@ -39,6 +39,8 @@ public:
     void play(int k);
     // Tells the screen reader of every cell whose content changed since the last call.
     void refresh();
+    // Space plays as Enter does, unless a board keeps Space for nothing.
+    void setSpacePlays(bool on) { spacePlays_ = on; }
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
@@ -54,6 +56,7 @@ private:
     std::function<QString(int)> holds_;
     std::array<QString, 9> told_;
     int current_ = 0;
+    bool spacePlays_ = true;
     CellFocusFrame *mark_;
 };
 
