@@ -97,13 +97,16 @@ private Q_SLOTS:
         TestApp app;
         VariantScreen &screen = openVariant(app, variant);
         BoardKeys *b = screen.bordToetsen();
-        QAccessibleInterface *board = iface(b);
-        QCOMPARE(board->text(QAccessible::Name), QStringLiteral("Speelbord"));
-        QCOMPARE(board->childCount(), 9);
+        QCOMPARE(name(b), QStringLiteral("Speelbord"));
+        // The screen hands its controls over in reading order, each cell once.
+        QAccessibleInterface *canvas = iface(&screen.canvas());
+        int before = -1;
         for (int k = 0; k < 9; ++k) {
-            QAccessibleInterface *cell = board->child(k);
-            QCOMPARE(cell->object(), b->cell(k));
-            QCOMPARE(board->indexOfChild(cell), k);
+            QAccessibleInterface *cell = iface(b->cell(k));
+            const int at = canvas->indexOfChild(cell);
+            QVERIFY(at > before);
+            QCOMPARE(canvas->child(at), cell);
+            before = at;
             QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("Vakje %1").arg(k + 1));
             QCOMPARE(cell->text(QAccessible::Description), QStringLiteral("leeg"));
             QCOMPARE(cell->role(), QAccessible::Button);
@@ -294,13 +297,13 @@ private Q_SLOTS:
         told.clear();
         QVERIFY(tabTo(QStringLiteral("Bord")));
         QCoreApplication::processEvents();
-        QVERIFY(wasTold(b, QAccessible::Focus, 0));
+        QVERIFY(wasTold(b->cell(0), QAccessible::Focus));
         QCOMPARE(iface(b)->focusChild()->object(), b->cell(0));
         QVERIFY(iface(b->cell(0))->state().focused);
         press(Qt::Key_Right);
         press(Qt::Key_Down);
-        QVERIFY(wasTold(b, QAccessible::Focus, 1));
-        QVERIFY(wasTold(b, QAccessible::Focus, 4));
+        QVERIFY(wasTold(b->cell(1), QAccessible::Focus));
+        QVERIFY(wasTold(b->cell(4), QAccessible::Focus));
         QVERIFY(iface(b->cell(4))->state().focused);
         QVERIFY(!iface(b->cell(0))->state().focused);
     }

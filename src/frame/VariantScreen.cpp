@@ -12,7 +12,6 @@
 #include <QScrollBar>
 
 #include <algorithm>
-#include <limits>
 
 namespace kruizel {
 
@@ -102,34 +101,9 @@ void VariantScreen::ordenToetsen()
             continue;
         (qobject_cast<QPushButton *>(w) ? buttons : settings).push_back(w);
     }
-    // Reading order: lines from the top, left to right on a line; a control that starts above
-    // the bottom of the line so far stands on that line.
-    const auto reading = [this](std::vector<QWidget *> &controls) {
-        struct Spot {
-            QWidget *w;
-            QRect r;
-            int line = 0;
-        };
-        std::vector<Spot> spots;
-        for (QWidget *w : controls)
-            spots.push_back({ w, QRect(w->mapTo(&canvas(), QPoint()), w->size()) });
-        std::stable_sort(spots.begin(), spots.end(), [](const Spot &a, const Spot &b) { return a.r.top() < b.r.top(); });
-        int line = 0;
-        int bottom = std::numeric_limits<int>::min();
-        for (Spot &s : spots) {
-            if (s.r.top() > bottom && bottom != std::numeric_limits<int>::min())
-                ++line;
-            bottom = std::max(bottom, s.r.bottom());
-            s.line = line;
-        }
-        std::stable_sort(spots.begin(), spots.end(), [](const Spot &a, const Spot &b) {
-            return std::pair(a.line, a.r.left()) < std::pair(b.line, b.r.left());
-        });
-        for (std::size_t i = 0; i < spots.size(); ++i)
-            controls[i] = spots[i].w;
-    };
-    reading(settings);
-    reading(buttons);
+    // Settings in reading order, then the buttons, then the board.
+    inReadingOrder(settings, canvas());
+    inReadingOrder(buttons, canvas());
     settings.insert(settings.end(), buttons.begin(), buttons.end());
     if (bordToetsen_)
         settings.push_back(bordToetsen_);

@@ -1,7 +1,14 @@
 #include "platform/Accessible.h"
 
+#include "platform/DesignCanvas.h"
+
 #include <QAccessibleWidget>
+#include <QFocusFrame>
+#include <QMenu>
 #include <QWidget>
+
+#include <algorithm>
+#include <limits>
 
 namespace kruizel {
 
@@ -77,8 +84,46 @@ public:
     }
 };
 
+// A screen's canvas hands its controls to a screen reader in reading order, not in the order
+// they lie on top of each other.
+class CanvasInterface : public QAccessibleWidget {
+public:
+    explicit CanvasInterface(QWidget *w) : QAccessibleWidget(w) {}
+
+    int childCount() const override { return static_cast<int>(controls().size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const std::vector<QWidget *> all = controls();
+        return index >= 0 && index < static_cast<int>(all.size())
+                   ? QAccessible::queryAccessibleInterface(all[static_cast<std::size_t>(index)])
+                   : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        const std::vector<QWidget *> all = controls();
+        const auto it = std::find(all.begin(), all.end(), child ? child->object() : nullptr);
+        return it == all.end() ? -1 : static_cast<int>(it - all.begin());
+    }
+
+private:
+    std::vector<QWidget *> controls() const
+    {
+        std::vector<QWidget *> all;
+        for (QObject *o : widget()->children()) {
+            auto *w = qobject_cast<QWidget *>(o);
+            // As Qt leaves them out: windows, menus and focus frames are no controls here.
+            if (w && !w->isWindow() && !qobject_cast<QFocusFrame *>(w) && !qobject_cast<QMenu *>(w))
+                all.push_back(w);
+        }
+        inReadingOrder(all, *widget());
+        return all;
+    }
+};
+
 QAccessibleInterface *textsFactory(const QString &, QObject *o)
 {
+    if (o && o->isWidgetType() && dynamic_cast<DesignCanvas *>(static_cast<QWidget *>(o)))
+        return new CanvasInterface(static_cast<QWidget *>(o));
     if (!o || !o->isWidgetType() || !holderOf(o))
         return nullptr;
     return new TextsInterface(static_cast<QWidget *>(o));
@@ -92,13 +137,48 @@ void tell(QWidget *w, QAccessible::Event what)
 
 } // namespace
 
-void setAccessibleTexts(QWidget *w, AccessibleTexts texts)
+void installTextsFactory()
 {
     static const bool installed = [] {
         QAccessible::installFactory(textsFactory);
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+void inReadingOrder(std::vector<QWidget *> &controls, const QWidget &within)
+{
+    struct Spot {
+        QWidget *w;
+        QRect r;
+        int line = 0;
+    };
+    std::vector<Spot> spots;
+    for (QWidget *w : controls)
+        spots.push_back({ w, QRect(w->mapTo(&within, QPoint()), w->size()) });
+    std::stable_sort(spots.begin(), spots.end(), [](const Spot &a, const Spot &b) { return a.r.top() < b.r.top(); });
+    // A line ends at the bottom of its shortest control, so a tall one (a frame round the
+    // board) does not draw everything beside it onto its line.
+    int line = 0;
+    int bottom = std::numeric_limits<int>::max();
+    for (Spot &s : spots) {
+        if (s.r.top() > bottom) {
+            ++line;
+            bottom = std::numeric_limits<int>::max();
+        }
+        bottom = std::min(bottom, s.r.bottom());
+        s.line = line;
+    }
+    std::stable_sort(spots.begin(), spots.end(), [](const Spot &a, const Spot &b) {
+        return std::pair(a.line, a.r.left()) < std::pair(b.line, b.r.left());
+    });
+    for (std::size_t i = 0; i < spots.size(); ++i)
+        controls[i] = spots[i].w;
+}
+
+void setAccessibleTexts(QWidget *w, AccessibleTexts texts)
+{
+    installTextsFactory();
     for (QObject *child : w->children())
         if (auto *old = dynamic_cast<TextsHolder *>(child))
             delete old;

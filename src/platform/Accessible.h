@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -21,10 +22,19 @@ struct AccessibleTexts {
     std::function<bool()> focused;
 };
 
+// Lets the game's own accessible interfaces be made (the canvas of a screen reads its controls
+// in reading order); done before the first screen is built.
+void installTextsFactory();
+
 // Gives w the role and texts a screen reader reads for it.
 void setAccessibleTexts(QWidget *w, AccessibleTexts texts);
 // A picture, read as a graphic by what it shows.
 void describePicture(QWidget *w, const QString &whatItShows);
+
+// Puts controls in reading order: lines from the top, left to right on a line; a control that
+// starts above the bottom of the shortest control on the line so far stands on that line.
+// Positions as seen in within.
+void inReadingOrder(std::vector<QWidget *> &controls, const QWidget &within);
 
 // Tell the screen reader that what it reads of w changed, so it can say so without the
 // focus moving there.

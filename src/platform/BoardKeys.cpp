@@ -93,8 +93,8 @@ namespace {
 
 const QString kBordNaam = QStringLiteral("Speelbord");
 
-// The board as a screen reader sees it: a group of nine cells, the one the keys are on being
-// the focused one.
+// The board as a screen reader sees it: where the keys go on to the cell they are on, which
+// is then the focused one. The cells stay where they stand on the screen, read once.
 class BoardInterface : public QAccessibleWidget {
 public:
     explicit BoardInterface(BoardKeys *b) : QAccessibleWidget(b, QAccessible::Grouping) {}
@@ -104,21 +104,10 @@ public:
     {
         return t == QAccessible::Name ? kBordNaam : QAccessibleWidget::text(t);
     }
-    int childCount() const override { return 9; }
-    QAccessibleInterface *child(int index) const override
-    {
-        return index >= 0 && index < 9 ? QAccessible::queryAccessibleInterface(board()->cell(index)) : nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface *child) const override
-    {
-        for (int k = 0; k < 9; ++k)
-            if (child && child->object() == board()->cell(k))
-                return k;
-        return -1;
-    }
     QAccessibleInterface *focusChild() const override
     {
-        return board()->hasFocus() ? child(board()->current()) : nullptr;
+        return board()->hasFocus() ? QAccessible::queryAccessibleInterface(board()->cell(board()->current()))
+                                   : nullptr;
     }
 };
 
@@ -154,6 +143,8 @@ BoardKeys::BoardKeys(DesignCanvas &canvas, const Cells &cells, std::function<voi
     for (int k = 0; k < 9; ++k) {
         QWidget *c = cells_[static_cast<std::size_t>(k)];
         c->setFocusPolicy(Qt::NoFocus);
+        // Also the control's own name: a label then tells no name change with each new text.
+        c->setAccessibleName(QStringLiteral("Vakje %1").arg(k + 1));
         told_[static_cast<std::size_t>(k)] = holds_(k);
         setAccessibleTexts(c, { QAccessible::Button, [k] { return QStringLiteral("Vakje %1").arg(k + 1); },
                                 [this, k] { return holds_(k); }, [this, k] { this->play(k); },
@@ -257,8 +248,7 @@ void BoardKeys::focusOutEvent(QFocusEvent *e)
 
 void BoardKeys::tellFocus()
 {
-    QAccessibleEvent e(this, QAccessible::Focus);
-    e.setChild(current_);
+    QAccessibleEvent e(cell(current_), QAccessible::Focus);
     QAccessible::updateAccessibility(&e);
 }
 
