@@ -178,7 +178,8 @@ private Q_SLOTS:
         QTest::newRow("variant 4") << 4 << QStringList{ "optBeurt20", "cmdStarten", "Bord" };
         QTest::newRow("variant 5") << 5 << QStringList{ "optBeurt20", "cmdStarten", "Bord" };
         QTest::newRow("variant 6") << 6
-                                   << QStringList{ "optBeurt20", "optNiveau1", "optComputerSolo", "cmdStarten", "Bord" };
+                                   << QStringList{ "optBeurt20", "optNiveau1", "optComputerSolo", "cmdStarten",
+                                                   "Bord" };
         QTest::newRow("variant 7") << 7 << QStringList{ "optBeurt20", "chkTips", "cmdStarten", "Bord" };
     }
 
@@ -350,12 +351,13 @@ private Q_SLOTS:
         press(Qt::Key_Down);
         QCOMPARE(b->current(), 4);
         const QImage with = look();
-        const int unit = std::max(2, qRound(std::min(cell->width(), cell->height()) / 30.0));
+        const int unit = std::max(2, qRound(std::min(cell->width(), cell->height()) / 20.0));
         const int y = cell->height() / 2;
         QCOMPARE(with.pixelColor(unit, y), QColor(Qt::black));
         QCOMPARE(with.pixelColor(2 * unit, y), QColor(Qt::white));
         QCOMPARE(with.pixelColor(cell->width() - 1 - unit, y), QColor(Qt::black));
-        QVERIFY(without.pixelColor(unit, y) != QColor(Qt::black) || without.pixelColor(2 * unit, y) != QColor(Qt::white));
+        QVERIFY(without.pixelColor(unit, y) != QColor(Qt::black)
+                || without.pixelColor(2 * unit, y) != QColor(Qt::white));
         const QRect middle = QRect(QPoint(), cell->size()).adjusted(4 * unit, 4 * unit, -4 * unit, -4 * unit);
         QCOMPARE(with.copy(middle), without.copy(middle));
         // Keys elsewhere: the mark goes.

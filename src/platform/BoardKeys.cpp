@@ -53,7 +53,7 @@ protected:
 
     void paintEvent(QPaintEvent *) override
     {
-        const int unit = std::max(2, qRound(std::min(width(), height()) / 30.0));
+        const int unit = std::max(2, qRound(std::min(width(), height()) / 20.0));
         QPainter p(this);
         const auto ring = [&p](QRect r, int w, QColor colour) {
             QPainterPath path;

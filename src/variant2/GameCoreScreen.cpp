@@ -48,7 +48,8 @@ GameCoreScreen::GameCoreScreen(Context &ctx, ScreenId id, int variant, const QSt
 
     QObject::connect(cmdStarten, &QPushButton::clicked, this, [this] { cmdStarten_Click(); });
 
-    maakBordToetsen(BoardKeys::cellsOf(picVakje), [this](int k) { picVakje_Click(k); }, [this](int k) { return inhoud(board_.at(k)); });
+    maakBordToetsen(BoardKeys::cellsOf(picVakje), [this](int k) { picVakje_Click(k); },
+                    [this](int k) { return inhoud(board_.at(k)); });
 }
 
 GameCoreScreen::~GameCoreScreen() = default;
