@@ -1,5 +1,7 @@
 #include "frame/Screen.h"
 
+#include "platform/Keys.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -95,6 +97,10 @@ void Screen::retire()
     // since it has no controls, no menu and no running timer left to start one.
     for (QShortcut *shortcut : findChildren<QShortcut *>(Qt::FindDirectChildrenOnly))
         delete shortcut;
+    const QObjectList kids = children();
+    for (QObject *child : kids)
+        if (dynamic_cast<AltTap *>(child))
+            delete child;
     delete menuWidget();
     delete takeCentralWidget();
     canvas_ = nullptr;
@@ -146,6 +152,8 @@ QLineEdit *Screen::hiddenField(const QString &name, const QString &text)
 {
     auto *f = new QLineEdit(text, canvas_);
     f->setObjectName(name);
+    // Values passed between screens: never shown, never reached with Tab.
+    f->setFocusPolicy(Qt::NoFocus);
     f->hide();
     return f;
 }

@@ -1,6 +1,8 @@
 #include "frame/VariantScreen.h"
 #include "platform/Kleuren.h"
 
+#include "platform/Accessible.h"
+#include "platform/Controls.h"
 #include "platform/Services.h"
 
 #include <QLabel>
@@ -8,6 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+
+#include <algorithm>
 
 namespace kruizel {
 
@@ -55,6 +59,75 @@ VariantScreen::VariantScreen(Context &ctx, ScreenId id, int variant, const QStri
     lblScore2 = counter(QStringLiteral("lblScore2"));
     lblScore3 = counter(QStringLiteral("lblScore3"));
     txtScoreTotaal = hiddenField(QStringLiteral("txtScoreTotaal"), QStringLiteral("0"));
+
+    // A counter is read with its caption ("gewonnen : 3"); a label tells of its new text itself.
+    const std::pair<QLabel *, QLabel *> rows[] = { { lblGewonnen, lblScore1 }, { lblVerloren, lblScore2 },
+                                                   { lblGelijkspel, lblScore3 } };
+    for (const auto &[caption, counter] : rows)
+        setAccessibleTexts(counter, { QAccessible::StaticText,
+                                      [caption, counter] { return caption->text() + u' ' + counter->text(); },
+                                      {}, {}, {} });
+    beschrijfMet(lblBeurt, { optBeurt20, optBeurt50 });
+}
+
+void VariantScreen::maakBordToetsen(const BoardKeys::Cells &cells, std::function<void(int)> play,
+                                    std::function<QString(int)> holds)
+{
+    bordToetsen_ = new BoardKeys(canvas(), cells, std::move(play), std::move(holds));
+}
+
+void VariantScreen::vakjesVeranderd()
+{
+    if (bordToetsen_)
+        bordToetsen_->refresh();
+}
+
+void VariantScreen::beschrijfMet(QLabel *caption, std::initializer_list<QWidget *> controls)
+{
+    for (QWidget *w : controls)
+        w->setAccessibleDescription(caption->text());
+}
+
+QString VariantScreen::inhoud(Mark m)
+{
+    return m == Mark::X ? QStringLiteral("X") : m == Mark::O ? QStringLiteral("O") : QStringLiteral("leeg");
+}
+
+void VariantScreen::ordenToetsen()
+{
+    std::vector<QWidget *> settings, buttons;
+    for (QWidget *w : canvas().findChildren<QWidget *>()) {
+        if (w == bordToetsen_ || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        (qobject_cast<QPushButton *>(w) ? buttons : settings).push_back(w);
+    }
+    // Settings in reading order, then the buttons, then the board.
+    inReadingOrder(settings, canvas());
+    inReadingOrder(buttons, canvas());
+    settings.insert(settings.end(), buttons.begin(), buttons.end());
+    if (bordToetsen_)
+        settings.push_back(bordToetsen_);
+    for (std::size_t i = 1; i < settings.size(); ++i)
+        QWidget::setTabOrder(settings[i - 1], settings[i]);
+    // The keys start on the first control in that order.
+    const auto first = std::find_if(settings.begin(), settings.end(), [this](QWidget *w) {
+        return w->isVisibleTo(this) && w->isEnabled();
+    });
+    if (first != settings.end() && !focusWidget())
+        (*first)->setFocus(Qt::OtherFocusReason);
+}
+
+void VariantScreen::showEvent(QShowEvent *e)
+{
+    Screen::showEvent(e);
+    if (!toetsenGeordend_) {
+        toetsenGeordend_ = true;
+        ordenToetsen();
+        return;
+    }
+    // A control that went out of sight meanwhile gives the keys to the first one in sight.
+    if (QWidget *f = focusWidget(); !f || !f->isVisibleTo(this) || !f->isEnabled())
+        focusNextChild();
 }
 
 void VariantScreen::placeFrameControls(QPoint instellen, QPoint beurt, QPoint starten, QPoint scoreboard)
@@ -111,6 +184,7 @@ QScrollBar *VariantScreen::scrollBar(const QString &name, int minimum, int maxim
     s->setSingleStep(1);
     s->setPageStep(1);
     s->setValue(value);
+    stepWithArrowKeys(s);
     canvas().place(s, twips);
     return s;
 }

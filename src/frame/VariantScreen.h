@@ -1,9 +1,13 @@
 // What every variant screen shares: settings panel, scoreboard, match, help box, match result.
 #pragma once
 
+#include "board/Board.h"
 #include "frame/Match.h"
 #include "frame/Screen.h"
+#include "platform/BoardKeys.h"
 #include "platform/Kleuren.h"
+
+#include <QPointer>
 
 class QPushButton;
 class QRadioButton;
@@ -29,6 +33,9 @@ public:
     virtual void restartInPlace() {}
     // Items of the variant's own, placed after "Ander spel" in the menu.
     virtual void addVariantMenuItems(QMenu *) {}
+
+    // The board as the keyboard and a screen reader reach it; null before the variant made it.
+    BoardKeys *bordToetsen() const { return bordToetsen_; }
 
 protected:
     // Frame controls; each variant places them on its own canvas.
@@ -68,8 +75,28 @@ protected:
     // Places the frame controls at the given twips; scoreboard rows start at scoreTop.
     void placeFrameControls(QPoint instellen, QPoint beurt, QPoint starten, QPoint scoreboard);
 
+    // Makes the nine cells (in reading order) playable from the keyboard and readable by a
+    // screen reader. play(k) is the screen's click on cell k; holds(k) what the cell holds.
+    void maakBordToetsen(const BoardKeys::Cells &cells, std::function<void(int)> play,
+                         std::function<QString(int)> holds);
+    // Tells a screen reader which cells changed; called wherever a screen changes its cells.
+    void vakjesVeranderd();
+    // A screen reader reads each control with its caption: the option buttons under
+    // "Hoeveel beurten ?", a slider under its heading.
+    static void beschrijfMet(QLabel *caption, std::initializer_list<QWidget *> controls);
+    // What a cell holds as a screen reader says it: "leeg", "X" or "O".
+    static QString inhoud(Mark m);
+
+    void showEvent(QShowEvent *e) override;
+
 private:
+    // Tab goes through the settings in reading order, then the buttons, then the board.
+    void ordenToetsen();
+
     int variant_;
+    // Goes with the controls when a hidden fresh screen gives them back.
+    QPointer<BoardKeys> bordToetsen_;
+    bool toetsenGeordend_ = false;
 };
 
 } // namespace kruizel

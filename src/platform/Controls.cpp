@@ -1,7 +1,9 @@
 #include "platform/Controls.h"
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QHash>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QGuiApplication>
 #include <QPainter>
@@ -206,6 +208,41 @@ private:
 void countDoubleClickOnce(QAbstractButton *button)
 {
     button->installEventFilter(new ButtonClickFilter(button));
+}
+
+namespace {
+class SliderArrowKeys : public QObject {
+public:
+    explicit SliderArrowKeys(QAbstractSlider *slider) : QObject(slider), slider_(slider) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        if (watched != slider_ || e->type() != QEvent::KeyPress)
+            return false;
+        switch (static_cast<QKeyEvent *>(e)->key()) {
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+            slider_->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            return true;
+        case Qt::Key_Left:
+        case Qt::Key_Down:
+            slider_->triggerAction(QAbstractSlider::SliderSingleStepSub);
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    QAbstractSlider *slider_;
+};
+} // namespace
+
+void stepWithArrowKeys(QAbstractSlider *slider)
+{
+    slider->setFocusPolicy(Qt::StrongFocus);
+    slider->installEventFilter(new SliderArrowKeys(slider));
 }
 
 } // namespace kruizel

@@ -7,6 +7,7 @@
 #include <functional>
 
 class QAbstractButton;
+class QAbstractSlider;
 
 namespace kruizel {
 
@@ -88,5 +89,9 @@ QPixmap renderDesign(const QString &name, QSize size);
 
 // Makes a button, such as a cell of a board, take a double-click as one click.
 void countDoubleClickOnce(QAbstractButton *button);
+
+// Makes a setting slider take the keyboard: Tab reaches it, and Right or Up moves it one step
+// up, Left or Down one step down (a scroll bar of its own would move the other way).
+void stepWithArrowKeys(QAbstractSlider *slider);
 
 } // namespace kruizel

@@ -1,5 +1,7 @@
 #include "platform/DesignCanvas.h"
 
+#include "platform/Accessible.h"
+
 #include "platform/Surface.h"
 
 #include <QPainter>
@@ -13,6 +15,7 @@ namespace kruizel {
 DesignCanvas::DesignCanvas(QColor background, QWidget *parent) : QWidget(parent), background_(background)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    installTextsFactory();
 }
 
 DesignCanvas::~DesignCanvas()

@@ -65,4 +65,43 @@ bool KeyPreview::eventFilter(QObject *watched, QEvent *e)
     return handler_(static_cast<QKeyEvent &>(*e));
 }
 
+AltTap::AltTap(QWidget &window, std::function<void()> handler)
+    : QObject(&window), window_(window), handler_(std::move(handler))
+{
+    qApp->installEventFilter(this);
+}
+
+AltTap::~AltTap()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool AltTap::eventFilter(QObject *watched, QEvent *e)
+{
+    const QEvent::Type type = e->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::MouseButtonPress)
+        return false;
+    if (!watched->isWidgetType() || static_cast<QWidget *>(watched)->window() != &window_)
+        return false;
+    if (type == QEvent::MouseButtonPress) {
+        armed_ = false;
+        return false;
+    }
+    const auto &key = static_cast<const QKeyEvent &>(*e);
+    if (key.key() != Qt::Key_Alt) {
+        if (type == QEvent::KeyPress)
+            armed_ = false;
+        return false;
+    }
+    if (type == QEvent::KeyPress) {
+        armed_ = !key.isAutoRepeat() || armed_;
+        return false;
+    }
+    if (key.isAutoRepeat() || !armed_)
+        return false;
+    armed_ = false;
+    handler_();
+    return true;
+}
+
 } // namespace kruizel

@@ -41,4 +41,20 @@ private:
     std::function<bool(QKeyEvent &)> handler_;
 };
 
+// Calls a handler when Alt is pressed and let go with no other key or click between, the way
+// a desktop opens a window's menu bar. It lives as long as the window.
+class AltTap : public QObject {
+public:
+    AltTap(QWidget &window, std::function<void()> handler);
+    ~AltTap() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override;
+
+private:
+    QWidget &window_;
+    std::function<void()> handler_;
+    bool armed_ = false;
+};
+
 } // namespace kruizel

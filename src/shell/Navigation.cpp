@@ -2,6 +2,7 @@
 
 #include "frame/Muziek.h"
 #include "frame/VariantScreen.h"
+#include "platform/Keys.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -174,13 +175,14 @@ void attachVariantMenu(VariantScreen &screen, const ShellHooks &hooks)
     }
     item(menu, QStringLiteral("mnuStoppen"), QStringLiteral("Stoppen"), [&screen] { nav::stoppen(screen); });
 
-    // The caption has no access key of its own; F10 and Alt+M open the menu from the keyboard.
+    // The caption has no access key of its own; F10, Alt+M and Alt on its own open the menu
+    // from the keyboard.
+    const auto openMenu = [&screen, menu] { screen.menuBar()->setActiveAction(menu->menuAction()); };
     for (const QKeySequence &keys : { QKeySequence(Qt::Key_F10), QKeySequence(Qt::ALT | Qt::Key_M) }) {
         auto *shortcut = new QShortcut(keys, &screen);
-        QObject::connect(shortcut, &QShortcut::activated, &screen, [&screen, menu] {
-            screen.menuBar()->setActiveAction(menu->menuAction());
-        });
+        QObject::connect(shortcut, &QShortcut::activated, &screen, openMenu);
     }
+    new AltTap(screen, openMenu);
 }
 
 } // namespace kruizel

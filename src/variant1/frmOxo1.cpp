@@ -2,6 +2,7 @@
 
 #include "frame/Muziek.h"
 #include "media/MusicPlayer.h"
+#include "platform/Accessible.h"
 #include "platform/Controls.h"
 #include "platform/Services.h"
 #include "variant1/Computer1.h"
@@ -97,9 +98,15 @@ frmOxo1::frmOxo1(Context &ctx)
     scrNiveau->setSingleStep(1);
     scrNiveau->setPageStep(1);
     scrNiveau->setValue(3);
+    stepWithArrowKeys(scrNiveau);
     c.place(scrNiveau, QRect(5760, 5940, 4200, 300));
     lblNiveau1 = label(QStringLiteral("lblNiveau1"), QStringLiteral("Gemiddeld - je maakt een redelijke kans !"),
                        QRect(5760, 6360, 5800, 560), 12, bgr(kleur::Rood), true);
+    // The slider is read by its heading and the text of its level.
+    scrNiveau->setAccessibleName(lblNiveau2->text());
+    scrNiveau->setAccessibleDescription(lblNiveau1->text());
+    beschrijfMet(lblKeuze, { optX, optO });
+    beschrijfMet(lblBegint, { optSpelerBegint, optComputerBegint });
 
     imgOxo = new ImageControl(&c);
     imgOxo->setObjectName(QStringLiteral("imgOxo"));
@@ -109,6 +116,8 @@ frmOxo1::frmOxo1(Context &ctx)
     imgOxo2->setObjectName(QStringLiteral("imgOxo2"));
     c.place(imgOxo2, QRect(240, 120, 4875, 5655));
     imgOxo2->hide();
+    describePicture(imgOxo, QStringLiteral("Kruizel: een bord met gekleurde vakjes"));
+    describePicture(imgOxo2, QStringLiteral("Een vriendelijk spookje roept: Boe!"));
 
     // The score rows start under the end-of-match picture (it reaches y = 5775), so that the
     // result can be read beside it.
@@ -130,6 +139,11 @@ frmOxo1::frmOxo1(Context &ctx)
     QObject::connect(cmdStarten, &QPushButton::clicked, this, [this] { cmdStarten_Click(); });
 
     flikkerTimer_ = &addTimer(1, false, [this] { flikkerStap(); });
+
+    maakBordToetsen(BoardKeys::cellsOf(Vakje), [this](int k) { Vakje_Click(k); }, [this](int k) {
+        const QString t = Vakje[static_cast<std::size_t>(k)]->text();
+        return t.isEmpty() ? QStringLiteral("leeg") : t;
+    });
 }
 
 frmOxo1::~frmOxo1() = default;
@@ -223,6 +237,7 @@ void frmOxo1::scrNiveau_Change()
     QPalette pal = lblNiveau1->palette();
     pal.setColor(QPalette::WindowText, QColor(t.red, t.green, t.blue));
     lblNiveau1->setPalette(pal);
+    scrNiveau->setAccessibleDescription(lblNiveau1->text());
 }
 
 void frmOxo1::cmdStarten_Click()
@@ -249,6 +264,7 @@ void frmOxo1::NieuweBeurt()
     ctx_.random.randomize();
     for (ClickLabel *v : Vakje)
         v->clear();
+    vakjesVeranderd();
     for (LineControl *l : LijnGewonnen)
         l->hide();
     wachten = false;
@@ -289,6 +305,7 @@ void frmOxo1::Vakje_Click(int index)
     }
     wachten = true;
     v->setText(spelerTeken);
+    vakjesVeranderd();
     ControleerLijnen();
     if (!spelGedaan) {
         ControleerVol();
@@ -304,6 +321,7 @@ void frmOxo1::ComputerZet()
     const Mark speler = spelerIsX ? Mark::X : Mark::O;
     const int cel = oxo1::ComputerKeuze(bord(), speler, scrNiveau->value(), ctx_.random);
     Vakje[static_cast<std::size_t>(cel)]->setText(computerTeken);
+    vakjesVeranderd();
     wachten = false;
     ControleerLijnen();
     ControleerVol();

@@ -47,6 +47,9 @@ GameCoreScreen::GameCoreScreen(Context &ctx, ScreenId id, int variant, const QSt
     imgEinde->hide();
 
     QObject::connect(cmdStarten, &QPushButton::clicked, this, [this] { cmdStarten_Click(); });
+
+    maakBordToetsen(BoardKeys::cellsOf(picVakje), [this](int k) { picVakje_Click(k); },
+                    [this](int k) { return inhoud(board_.at(k)); });
 }
 
 GameCoreScreen::~GameCoreScreen() = default;
@@ -75,6 +78,7 @@ void GameCoreScreen::Form_Load()
     spelGedaan_ = true;
     imgEinde->hide();
     resetMatch(instellingen());
+    vakjesVeranderd();
 }
 
 QStringList GameCoreScreen::helpParagraph1() const
@@ -101,6 +105,7 @@ void GameCoreScreen::NieuwSpel()
         for (MarkCell *v : picVakje)
             v->setMark(nullptr);
         board_.clear();
+        vakjesVeranderd();
         xAanZet_ = true;
         return;
     }
@@ -118,6 +123,7 @@ void GameCoreScreen::plaats(int k, Mark m)
 {
     picVakje[static_cast<std::size_t>(k)]->setMark(m == Mark::X ? &picX_ : &picO_);
     board_.set(k, m);
+    vakjesVeranderd();
 }
 
 void GameCoreScreen::picVakje_Click(int k)

@@ -1,5 +1,6 @@
 #include "variant2/frmOxo2.h"
 
+#include "platform/Accessible.h"
 #include "platform/Controls.h"
 #include "platform/Services.h"
 #include "variant2/Computer2.h"
@@ -60,6 +61,11 @@ frmOxo2::frmOxo2(Context &ctx)
     pal.setColor(QPalette::Window, bgr(kKlokAchtergrond));
     lblTijd->setPalette(pal);
     lblTijd->hide();
+    // The time is read by its heading, on the slider and in the field alike.
+    scrNiveau->setAccessibleName(lblNiveau2->text());
+    txtTijd->setAccessibleName(lblNiveau2->text());
+    describePicture(imgXO, QStringLiteral("Een rinkelende wekker"));
+    describePicture(imgEinde, QStringLiteral("Een jongen juicht"));
 
     stackBoard({ imgXO });
 

@@ -1,5 +1,6 @@
 #include "variant3/frmOxo3.h"
 
+#include "platform/Accessible.h"
 #include "platform/Controls.h"
 #include "platform/Services.h"
 #include "variant3/Regels3.h"
@@ -100,6 +101,12 @@ frmOxo3::frmOxo3(Context &ctx)
                        raster[2], raster[3], shpVeld, imgX, imgO });
 
     QObject::connect(cmdStarten, &QPushButton::clicked, this, [this] { cmdStarten_Click(); });
+
+    describePicture(imgProf, QStringLiteral("Een professor aan het schoolbord"));
+    describePicture(imgXO, QStringLiteral("Een slak onder een regenboog"));
+    describePicture(imgVeld, QStringLiteral("Kruizel 3: gemakkelijk"));
+    maakBordToetsen(BoardKeys::cellsOf(imgVakje), [this](int k) { imgVakje_Click(k); },
+                    [this](int k) { return inhoud(tags_.at(k)); });
 }
 
 frmOxo3::~frmOxo3() = default;
@@ -206,6 +213,7 @@ void frmOxo3::zetVakje(int index, Mark mark)
     tags_.set(index, mark);
     v->setPicture(mark == Mark::X ? imgX->picture() : mark == Mark::O ? imgO->picture() : QPixmap());
     v->setEnabled(mark == Mark::Empty);
+    vakjesVeranderd();
 }
 
 } // namespace kruizel

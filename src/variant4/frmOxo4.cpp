@@ -1,5 +1,6 @@
 #include "variant4/frmOxo4.h"
 
+#include "platform/Accessible.h"
 #include "platform/Controls.h"
 #include "platform/Services.h"
 #include "variant2/MarkCell.h"
@@ -53,6 +54,9 @@ frmOxo4::frmOxo4(Context &ctx)
     imgXO2->setBorder(true);
     c.place(imgXO2, QRect(6360, 480, 5205, 7260));
     imgXO2->hide();
+    describePicture(imgXO, QStringLiteral("Kruizel 4: een flitsend bord"));
+    describePicture(imgXO2, QStringLiteral("Bloemen en vuurwerk"));
+    describePicture(imgEinde, QStringLiteral("Een zonnebloem"));
 
     placeFrameControls({ 480, 6120 }, { 480, 6840 }, { 5880, 6960 }, { 480, 6360 });
     c.place(lblInstellen, QRect(480, 6120, 5300, 330));

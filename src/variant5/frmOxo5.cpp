@@ -1,5 +1,6 @@
 #include "variant5/frmOxo5.h"
 
+#include "platform/Accessible.h"
 #include "platform/Controls.h"
 #include "platform/Keys.h"
 #include "platform/Services.h"
@@ -94,6 +95,14 @@ frmOxo5::frmOxo5(Context &ctx)
         tmrEinde->setEnabled(false);
         EindeWedstrijd();
     });
+
+    describePicture(img01, QStringLiteral("Een piratenkapitein"));
+    describePicture(img02, QStringLiteral("Een schatkaart: wie is wie, en de toetsen 1 tot 9"));
+    describePicture(imgXO, QStringLiteral("De schat"));
+    // Enter on a cell plays it as its digit key does; Space stays a key that plays nothing.
+    maakBordToetsen(BoardKeys::cellsOf(imgVakje), [this](int k) { kiesVakje(k + 1); },
+                    [this](int k) { return inhoud(bord_.at(k)); });
+    bordToetsen()->setSpacePlays(false);
 }
 
 frmOxo5::~frmOxo5() = default;
@@ -161,8 +170,9 @@ void frmOxo5::cmdStarten_Click()
     s.txtAantalBeurten->setText(txtAantalBeurten->text());
     s.txtScoreTotaal->setText(QStringLiteral("0"));
     ToonWedstrijd();
-    // The button that had the keyboard is gone: the screen takes the digit keys.
-    setFocus();
+    // The button that had the keyboard is gone: the board takes the keys (the digit keys
+    // reach the screen wherever the focus is).
+    bordToetsen()->setFocus();
 }
 
 void frmOxo5::ToonWedstrijd()
@@ -192,10 +202,14 @@ void frmOxo5::neemStandOver(const frmOxo5Score &s)
 
 bool frmOxo5::Form_KeyDown(const QKeyEvent &e)
 {
+    return kiesVakje(topRowDigit(e));
+}
+
+bool frmOxo5::kiesVakje(int n)
+{
     // No match running: before "Starten".
     if (frmOxo5Score::getal(score().txtSpelBezig->text()) != 1)
         return false;
-    const int n = topRowDigit(e);
     if (n < 1 || n > 9 || !neemtZetten() || !bord_.isEmpty(n - 1))
         return false;
     bord_.set(n - 1, Mark::X);
@@ -247,6 +261,7 @@ void frmOxo5::VakjeGekozen()
             break;
         }
     }
+    vakjesVeranderd();
 }
 
 void frmOxo5::Controleer()

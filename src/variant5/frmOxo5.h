@@ -24,6 +24,8 @@ public:
 
     // The player's move; true when the key placed a mark.
     bool Form_KeyDown(const QKeyEvent &e);
+    // The player's move into cell n (1..9), by its digit key or by Enter on it.
+    bool kiesVakje(int n);
     void optBeurt20_Click();
     void optBeurt50_Click();
     void cmdStarten_Click();

@@ -1,5 +1,6 @@
 #include "variant5/frmOxo5Score.h"
 
+#include "platform/Accessible.h"
 #include "platform/Controls.h"
 #include "platform/Kleuren.h"
 #include "platform/Services.h"
@@ -29,6 +30,7 @@ frmOxo5Score::frmOxo5Score(Context &ctx)
     img01 = new ImageControl(&c);
     img01->setObjectName(QStringLiteral("img01"));
     c.place(img01, QRect(2040, 1200, 7860, 5985));
+    describePicture(img01, QStringLiteral("Een piratenschip"));
     Label2 = label(QStringLiteral("Label2"), QStringLiteral("bezig met berekenen ...."), QRect(2280, 6360, 7380, 780),
                    32.25, bgr(kleur::Geel), true, false, Qt::AlignHCenter | Qt::AlignTop);
     stackFrontToBack({ Label2, img01 });

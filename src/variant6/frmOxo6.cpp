@@ -1,6 +1,7 @@
 #include "variant6/frmOxo6.h"
 
 #include "media/SpeelGeluid.h"
+#include "platform/Accessible.h"
 #include "platform/Controls.h"
 #include "platform/Services.h"
 
@@ -170,6 +171,16 @@ frmOxo6::frmOxo6(Context &ctx)
     TimerTerugval = &addTimer(5000, false, [this] { Timer_Timer(); });
     for (int w = 0; w < 3; ++w)
         wisTimers[static_cast<std::size_t>(w)] = &addTimer(2000, false, [this, w] { Wis_Timer(w); });
+
+    describePicture(imgXO1, QStringLiteral("Kruizel 6: met geluiden"));
+    describePicture(imgXO2, QStringLiteral("Een podium met de harp en het fluitje"));
+    for (std::size_t k = 0; k < Lijn.size(); ++k)
+        describePicture(Lijn[k], k < 3   ? QStringLiteral("Een streep door de gewonnen rij")
+                                 : k < 6 ? QStringLiteral("Een streep door de gewonnen kolom")
+                                         : QStringLiteral("Een streep door de gewonnen schuine lijn"));
+    beschrijfMet(lblNiveau2, { optNiveau[0], optNiveau[1], optNiveau[2] });
+    maakBordToetsen(BoardKeys::cellsOf(imgVakje), [this](int k) { imgVakje_Click(k + 1); },
+                    [this](int k) { return inhoud(toont_[static_cast<std::size_t>(k)]); });
 }
 
 frmOxo6::~frmOxo6() = default;
@@ -253,6 +264,7 @@ void frmOxo6::toon(int vakje, Mark m)
     toont_[i] = m;
     const QLabel *bron = m == Mark::X ? picX : m == Mark::O ? picO : picLeeg;
     imgVakje[i]->setPicture(bron->pixmap());
+    vakjesVeranderd();
 }
 
 void frmOxo6::zetOpen(int vakje, bool open) { imgVakje[static_cast<std::size_t>(vakje - 1)]->setEnabled(open); }

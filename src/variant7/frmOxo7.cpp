@@ -1,5 +1,6 @@
 #include "variant7/frmOxo7.h"
 
+#include "platform/Accessible.h"
 #include "platform/Controls.h"
 #include "platform/Services.h"
 #include "variant7/Computer7.h"
@@ -168,6 +169,14 @@ frmOxo7::frmOxo7(Context &ctx)
     // The clocks run from the moment the screen is loaded; the blinking only from "Starten".
     Timer1 = &addTimer(1000, true, [this] { Timer1_Timer(); });
     Timer2 = &addTimer(0, false, [this] { Timer2_Timer(); });
+
+    describePicture(imgXO, QStringLiteral("De computer als superheld"));
+    // A key plays a cell as the button's own click does, a closed one not at all.
+    maakBordToetsen(BoardKeys::cellsOf(cmdVakje), [this](int k) { cmdVakje[static_cast<std::size_t>(k)]->click(); },
+                    [this](int k) {
+                        const Mark m = board_.at(k);
+                        return m == oxo7::kJij ? kJijTekst : m == oxo7::kPc ? kPcTekst : QStringLiteral("leeg");
+                    });
 }
 
 frmOxo7::~frmOxo7() = default;
@@ -270,6 +279,7 @@ void frmOxo7::plaats(int vakje, Mark teken)
     cmdVakje[i]->setText(teken == oxo7::kJij ? kJijTekst : kPcTekst);
     cmdZet[i]->setText(QString::number(marksPlaced + 1));
     ++marksPlaced;
+    vakjesVeranderd();
 }
 
 void frmOxo7::kleurVakje(int vakje, QColor kleur)
@@ -329,6 +339,7 @@ void frmOxo7::leegBord()
         cmdVakje[i]->setText(QString());
         cmdZet[i]->setText(QString());
     }
+    vakjesVeranderd();
 }
 
 void frmOxo7::WisBord()

@@ -1,0 +1,44 @@
+// What a screen reader reads of the game's own controls: their role and texts, asked anew
+// every time, so a text that follows the game never goes stale.
+#pragma once
+
+#include <QAccessible>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace kruizel {
+
+struct AccessibleTexts {
+    QAccessible::Role role = QAccessible::NoRole; // NoRole: the role Qt gives the control
+    std::function<QString()> name;
+    std::function<QString()> description;
+    // What the screen reader's "press" does; none: the control cannot be pressed.
+    std::function<void()> press;
+    // Whether the control is where the keys are, for a control that takes no focus itself.
+    std::function<bool()> focused;
+};
+
+// Lets the game's own accessible interfaces be made (the canvas of a screen reads its controls
+// in reading order); done before the first screen is built.
+void installTextsFactory();
+
+// Gives w the role and texts a screen reader reads for it.
+void setAccessibleTexts(QWidget *w, AccessibleTexts texts);
+// A picture, read as a graphic by what it shows.
+void describePicture(QWidget *w, const QString &whatItShows);
+
+// Puts controls in reading order: lines from the top, left to right on a line; a control that
+// starts above the bottom of the shortest control on the line so far stands on that line.
+// Positions as seen in within.
+void inReadingOrder(std::vector<QWidget *> &controls, const QWidget &within);
+
+// Tell the screen reader that what it reads of w changed, so it can say so without the
+// focus moving there.
+void tellNameChanged(QWidget *w);
+void tellDescriptionChanged(QWidget *w);
+
+} // namespace kruizel

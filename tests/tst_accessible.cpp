@@ -1,0 +1,327 @@
+// What a screen reader reads on the variant screens, through Qt's accessibility layer: Dutch
+// names and contents of the cells, counters, sliders and pictures, and the news it is told
+// when a mark is placed, a counter goes up or a message changes.
+#include "support/KeyboardTools.h"
+#include "support/TestApp.h"
+
+#include "frame/VariantScreen.h"
+#include "platform/BoardKeys.h"
+#include "variant1/frmOxo1.h"
+#include "variant2/frmOxo2.h"
+#include "variant3/frmOxo3.h"
+#include "variant4/frmOxo4.h"
+#include "variant5/frmOxo5.h"
+#include "variant6/frmOxo6.h"
+#include "variant7/frmOxo7.h"
+
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QApplication>
+#include <QLabel>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
+
+using namespace kruizel;
+using namespace kruizel::test;
+
+namespace {
+
+struct Told {
+    QObject *object;
+    QAccessible::Event type;
+    int child;
+};
+std::vector<Told> told;
+
+void record(QAccessibleEvent *e)
+{
+    told.push_back({ e->object(), e->type(), e->child() });
+}
+
+bool wasTold(const QObject *o, QAccessible::Event type, int child = -1)
+{
+    return std::any_of(told.begin(), told.end(),
+                       [&](const Told &t) { return t.object == o && t.type == type && t.child == child; });
+}
+
+QAccessibleInterface *iface(QObject *o)
+{
+    return QAccessible::queryAccessibleInterface(o);
+}
+
+QString name(QObject *o)
+{
+    return iface(o)->text(QAccessible::Name);
+}
+
+QString description(QObject *o)
+{
+    return iface(o)->text(QAccessible::Description);
+}
+
+// Shown, in front, with the keys on "Starten" pressed.
+bool openAndStart(TestApp &app, VariantScreen &screen)
+{
+    if (!showInFront(app, screen) || !tabTo(QStringLiteral("cmdStarten")))
+        return false;
+    press(Qt::Key_Space);
+    return true;
+}
+
+} // namespace
+
+class TestAccessible : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QAccessible::installUpdateHandler(record);
+        // Switched on as a screen reader switches it on: the offscreen platform has no bus.
+        QPlatformIntegration *platform = QGuiApplicationPrivate::platformIntegration();
+        QVERIFY(platform && platform->accessibility());
+        platform->accessibility()->setActive(true);
+        QVERIFY(QAccessible::isActive());
+    }
+
+    void init() { told.clear(); }
+
+    void cellsAreNamedInReadingOrder_data()
+    {
+        addVariantRows();
+    }
+
+    void cellsAreNamedInReadingOrder()
+    {
+        QFETCH(int, variant);
+        TestApp app;
+        VariantScreen &screen = openVariant(app, variant);
+        BoardKeys *b = screen.bordToetsen();
+        QCOMPARE(name(b), QStringLiteral("Speelbord"));
+        // The screen hands its controls over in reading order, each cell once.
+        QAccessibleInterface *canvas = iface(&screen.canvas());
+        int before = -1;
+        for (int k = 0; k < 9; ++k) {
+            QAccessibleInterface *cell = iface(b->cell(k));
+            const int at = canvas->indexOfChild(cell);
+            QVERIFY(at > before);
+            QCOMPARE(canvas->child(at), cell);
+            before = at;
+            QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("Vakje %1").arg(k + 1));
+            QCOMPARE(cell->text(QAccessible::Description), QStringLiteral("leeg"));
+            QCOMPARE(cell->role(), QAccessible::Button);
+        }
+    }
+
+    // The player's mark and the computer's answer are told as they land, while the keys stay
+    // on the board.
+    void placedMarksAreTold_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QString>("player");
+        QTest::addColumn<QString>("computer");
+        QTest::newRow("variant 1") << 1 << "X" << "O";
+        QTest::newRow("variant 2") << 2 << "X" << "O";
+        QTest::newRow("variant 3") << 3 << "X" << "O";
+        QTest::newRow("variant 4") << 4 << "X" << "O";
+        QTest::newRow("variant 5") << 5 << "X" << "O";
+        QTest::newRow("variant 7") << 7 << "JIJ" << "PC";
+    }
+
+    void placedMarksAreTold()
+    {
+        QFETCH(int, variant);
+        QFETCH(QString, player);
+        QFETCH(QString, computer);
+        TestApp app;
+        VariantScreen &screen = openVariant(app, variant);
+        QVERIFY(openAndStart(app, screen));
+        BoardKeys *b = screen.bordToetsen();
+        QCOMPARE(focusName(), QStringLiteral("Bord"));
+        told.clear();
+        press(Qt::Key_Down);
+        press(Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("Bord"));
+        QCOMPARE(description(b->cell(3)), player);
+        QVERIFY(wasTold(b->cell(3), QAccessible::DescriptionChanged));
+        int answers = 0;
+        for (int k = 0; k < 9; ++k) {
+            if (description(b->cell(k)) != computer)
+                continue;
+            ++answers;
+            QVERIFY(wasTold(b->cell(k), QAccessible::DescriptionChanged));
+        }
+        QCOMPARE(answers, 1);
+        // Nothing is told of a cell that stayed as it was.
+        for (int k = 0; k < 9; ++k)
+            if (description(b->cell(k)) == QStringLiteral("leeg"))
+                QVERIFY(!wasTold(b->cell(k), QAccessible::DescriptionChanged));
+    }
+
+    // Variant 6: the computer begins on its own; its mark and the message "jouw beurt !" are
+    // told without the keys moving.
+    void variant6TellsMoveAndMessage()
+    {
+        TestApp app;
+        auto &screen = app.shared<frmOxo6>();
+        QVERIFY(openAndStart(app, screen));
+        auto *bericht = control<QLabel>(screen, QStringLiteral("lblBericht"));
+        told.clear();
+        for (int i = 0; i < 100 && bericht->text() != QStringLiteral("jouw beurt !"); ++i)
+            app.advance(100);
+        QCOMPARE(name(bericht), QStringLiteral("jouw beurt !"));
+        QVERIFY(wasTold(bericht, QAccessible::NameChanged));
+        BoardKeys *b = screen.bordToetsen();
+        int o = -1;
+        for (int k = 0; k < 9; ++k)
+            if (description(b->cell(k)) == QStringLiteral("O"))
+                o = k;
+        QVERIFY(o >= 0);
+        QVERIFY(wasTold(b->cell(o), QAccessible::DescriptionChanged));
+        QCOMPARE(focusName(), QStringLiteral("Bord"));
+    }
+
+    // A counter is read with its caption, and told when it goes up.
+    void countersAreReadWithTheirCaption()
+    {
+        TestApp app;
+        auto &screen = app.shared<frmOxo1>();
+        QVERIFY(openAndStart(app, screen));
+        QLabel *counters[] = { control<QLabel>(screen, QStringLiteral("lblScore1")),
+                               control<QLabel>(screen, QStringLiteral("lblScore2")),
+                               control<QLabel>(screen, QStringLiteral("lblScore3")) };
+        QCOMPARE(name(counters[0]), QStringLiteral("gewonnen : 0"));
+        QCOMPARE(name(counters[1]), QStringLiteral("verloren : 0"));
+        QCOMPARE(name(counters[2]), QStringLiteral("gelijk spel : 0"));
+        told.clear();
+        BoardKeys *b = screen.bordToetsen();
+        for (int i = 0; i < 9 && app.messages.boxes.empty(); ++i) {
+            int k = 0;
+            while (k < 8 && description(b->cell(k)) != QStringLiteral("leeg"))
+                ++k;
+            arrowTo(*b, k);
+            press(Qt::Key_Space);
+        }
+        QCOMPARE(app.messages.boxes.size(), std::size_t(1));
+        const QStringList captions{ QStringLiteral("gewonnen : "), QStringLiteral("verloren : "),
+                                    QStringLiteral("gelijk spel : ") };
+        int raised = 0;
+        for (int row = 0; row < 3; ++row) {
+            const bool up = counters[row]->text() == QStringLiteral("1");
+            QCOMPARE(name(counters[row]), captions[row] + (up ? u'1' : u'0'));
+            QCOMPARE(wasTold(counters[row], QAccessible::NameChanged), up);
+            raised += up;
+        }
+        QCOMPARE(raised, 1);
+    }
+
+    // Playing O, the top counter counts the computer's X: it reads as lost.
+    void counterFollowsItsSwappedCaption()
+    {
+        TestApp app;
+        auto &screen = app.shared<frmOxo1>();
+        QVERIFY(showInFront(app, screen));
+        QCOMPARE(focusName(), QStringLiteral("optX"));
+        press(Qt::Key_Right);
+        QCOMPARE(name(control(screen, QStringLiteral("lblScore1"))), QStringLiteral("verloren : 0"));
+        QCOMPARE(name(control(screen, QStringLiteral("lblScore2"))), QStringLiteral("gewonnen : 0"));
+    }
+
+    void strengthSliderIsReadByCaptionAndLevel()
+    {
+        TestApp app;
+        auto &screen = app.shared<frmOxo1>();
+        QVERIFY(showInFront(app, screen));
+        QWidget *slider = control(screen, QStringLiteral("scrNiveau"));
+        QCOMPARE(name(slider), QStringLiteral("Moeilijkheidsgraad : hoe slim is de computer ?"));
+        QCOMPARE(description(slider), QStringLiteral("Gemiddeld - je maakt een redelijke kans !"));
+        QCOMPARE(iface(slider)->valueInterface()->currentValue().toInt(), 3);
+        QVERIFY(tabTo(QStringLiteral("scrNiveau")));
+        told.clear();
+        press(Qt::Key_Left);
+        QCOMPARE(description(slider), QStringLiteral("Slap - tamelijk gemakkelijk, niet ? "));
+        QVERIFY(wasTold(slider, QAccessible::DescriptionChanged));
+        QVERIFY(wasTold(slider, QAccessible::ValueChanged));
+    }
+
+    void settingsAreReadWithTheirHeading()
+    {
+        TestApp app;
+        auto &screen1 = app.shared<frmOxo1>();
+        QCOMPARE(description(control(screen1, QStringLiteral("optBeurt50"))), QStringLiteral("Hoeveel beurten ?"));
+        QCOMPARE(description(control(screen1, QStringLiteral("optO"))), QStringLiteral("Jij speelt met :"));
+        QCOMPARE(description(control(screen1, QStringLiteral("optComputerBegint"))), QStringLiteral("Wie begint ?"));
+        auto &screen2 = app.shared<frmOxo2>();
+        QCOMPARE(name(control(screen2, QStringLiteral("scrNiveau"))), QStringLiteral("De tijd om te spelen"));
+        QCOMPARE(name(control(screen2, QStringLiteral("txtTijd"))), QStringLiteral("De tijd om te spelen"));
+        auto &screen6 = app.shared<frmOxo6>();
+        QCOMPARE(description(control(screen6, QStringLiteral("optNiveau3"))),
+                 QStringLiteral("Moeilijkheidsgraad : hoe slim is de computer ?"));
+    }
+
+    void picturesAreReadByWhatTheyShow_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QString>("shows");
+        QTest::newRow("variant 1") << 1 << "imgOxo" << "Kruizel: een bord met gekleurde vakjes";
+        QTest::newRow("variant 1 end") << 1 << "imgOxo2" << "Een vriendelijk spookje roept: Boe!";
+        QTest::newRow("variant 2") << 2 << "imgXO" << "Een rinkelende wekker";
+        QTest::newRow("variant 3 end") << 3 << "imgProf" << "Een professor aan het schoolbord";
+        QTest::newRow("variant 4 end") << 4 << "imgOxo" << "Een zonnebloem";
+        QTest::newRow("variant 5") << 5 << "img01" << "Een piratenkapitein";
+        QTest::newRow("variant 6") << 6 << "imgXO2" << "Een podium met de harp en het fluitje";
+        QTest::newRow("variant 7") << 7 << "imgXO" << "De computer als superheld";
+    }
+
+    void picturesAreReadByWhatTheyShow()
+    {
+        QFETCH(int, variant);
+        QFETCH(QString, picture);
+        QFETCH(QString, shows);
+        TestApp app;
+        QWidget *w = control(openVariant(app, variant), picture);
+        QCOMPARE(name(w), shows);
+        QCOMPARE(iface(w)->role(), QAccessible::Graphic);
+    }
+
+    // The board stands for the cell the keys are on: that cell is the focused one, and a
+    // screen reader is told when the keys move on.
+    void boardTellsWhereTheKeysAre()
+    {
+        TestApp app;
+        auto &screen = app.shared<frmOxo3>();
+        QVERIFY(showInFront(app, screen));
+        BoardKeys *b = screen.bordToetsen();
+        QVERIFY(!iface(b->cell(0))->state().focused);
+        told.clear();
+        QVERIFY(tabTo(QStringLiteral("Bord")));
+        QCoreApplication::processEvents();
+        QVERIFY(wasTold(b->cell(0), QAccessible::Focus));
+        QCOMPARE(iface(b)->focusChild()->object(), b->cell(0));
+        QVERIFY(iface(b->cell(0))->state().focused);
+        press(Qt::Key_Right);
+        press(Qt::Key_Down);
+        QVERIFY(wasTold(b->cell(1), QAccessible::Focus));
+        QVERIFY(wasTold(b->cell(4), QAccessible::Focus));
+        QVERIFY(iface(b->cell(4))->state().focused);
+        QVERIFY(!iface(b->cell(0))->state().focused);
+    }
+
+    // A screen reader's own "press" on a cell plays it as a click does, and only where a
+    // click could.
+    void pressActionPlaysTheCell()
+    {
+        TestApp app;
+        auto &screen = app.shared<frmOxo3>();
+        QVERIFY(openAndStart(app, screen));
+        QAccessibleInterface *cell = iface(screen.bordToetsen()->cell(8));
+        QVERIFY(cell->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(screen.bord().at(8), Mark::X);
+        QVERIFY(!cell->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    }
+};
+
+KRUIZEL_TEST_MAIN(TestAccessible)
+#include "tst_accessible.moc"
