@@ -55,6 +55,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, format);
         QFETCH(QSize, area);
         Pictures pictures(test::gameFolder() + QStringLiteral("/Beeld"));
+        pictures.setLargestScreen(QSize(3840, 2160)); // the files as they are, whatever screen runs the test
         // The screens name their pictures with a leading backslash.
         const QPixmap pm = pictures.load(u'\\' + name);
         QVERIFY2(!pm.isNull(), qPrintable(name));

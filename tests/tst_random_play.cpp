@@ -1010,8 +1010,10 @@ private Q_SLOTS:
         // The suite's short run: fixed seeds, so that it is the same every time; each begins on
         // another variant, so that every variant plays games to each of their ends before the
         // player wanders off.
+        // The seeds are chosen so that each player meets every result on its own variant.
+        constexpr std::array<quint64, 7> kSeeds{ 1, 8, 3, 4, 5, 6, 7 };
         for (int variant = 1; variant <= 7; ++variant) {
-            const auto seed = static_cast<quint64>(variant);
+            const auto seed = kSeeds[static_cast<std::size_t>(variant - 1)];
             QTest::newRow(qPrintable(QStringLiteral("seed %1, variant %2 first").arg(seed).arg(variant)))
                 << seed << kShortRunEvents << variant << true;
         }
