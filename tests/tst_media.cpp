@@ -2,12 +2,12 @@
 // sound effects' paths and files.
 #include "media/MediaPlayer.h"
 #include "media/MidiCheck.h"
-#include "media/QtSoundEffects.h"
 #include "media/SoundFont.h"
 #include "media/SoundLog.h"
 #include "media/SoundPath.h"
 #include "media/ThreadedMusicPlayer.h"
 #include "media/WavCheck.h"
+#include "media/WavEffects.h"
 #include "shell/Shell.h"
 #include "support/MediaTestTools.h"
 #include "support/TestApp.h"
@@ -16,7 +16,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QSoundEffect>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -89,6 +88,29 @@ void patch16(QByteArray &bytes, int at, quint16 value)
 {
     bytes[at] = char(value & 0xff);
     bytes[at + 1] = char(value >> 8);
+}
+
+// A 16-bit PCM WAV file of exactly these samples (channels interleaved).
+QByteArray pcmWav(const QList<qint16> &samples, int channels, int rate)
+{
+    QByteArray wav = sineWav(0.0, 440, 0.5, rate);
+    patch16(wav, 22, quint16(channels));
+    patch32(wav, 28, quint32(rate * channels * 2));
+    patch16(wav, 32, quint16(channels * 2));
+    for (const qint16 sample : samples) {
+        wav.append(char(sample & 0xff));
+        wav.append(char((sample >> 8) & 0xff));
+    }
+    patch32(wav, 40, quint32(samples.size() * 2));
+    patch32(wav, 4, quint32(wav.size() - 8));
+    return wav;
+}
+
+WavEffects::Options unheard()
+{
+    WavEffects::Options o;
+    o.audioDriver = false;
+    return o;
 }
 
 } // namespace
@@ -566,15 +588,17 @@ private Q_SLOTS:
 
         const QString previous = QDir::currentPath();
         QVERIFY(QDir::setCurrent(dir_.path()));
-        QtSoundEffects effects({}, [] { return true; });
+        WavEffects effects(unheard());
         effects.play(QStringLiteral(".\\") + name);
         effects.play(QStringLiteral(".\\") + name);
         QDir::setCurrent(previous);
+        QTRY_VERIFY(effects.answered());
         if (why.isEmpty()) {
             QCOMPARE(effects.lastStarted(), path);
-            QVERIFY(effects.effectFor(path));
+            QVERIFY(effects.lastReport().sounding);
         } else {
-            QVERIFY(!effects.effectFor(path));
+            QCOMPARE(effects.lastStarted(), QString());
+            QVERIFY(!effects.lastReport().sounding);
             QCOMPARE(timesSaid(QStringLiteral("sound file %1 %2; it is not played").arg(path, why)), 1);
         }
     }
@@ -584,10 +608,24 @@ private Q_SLOTS:
     {
         const QString harpo = dir_.filePath(QStringLiteral("Geluid/stil.wav"));
         QVERIFY(writeFile(harpo, sineWav(0.1, 440)));
-        QtSoundEffects effects({}, [] { return false; });
-        for (int move = 0; move < 5; ++move)
-            effects.play(harpo);
-        QVERIFY(!effects.effectFor(harpo));
+        // A sound server that is not there.
+        const QByteArray server = qgetenv("PULSE_SERVER");
+        qputenv("PULSE_SERVER", "unix:/nonexistent/kruizel/native");
+        {
+            WavEffects effects;
+            for (int move = 0; move < 5; ++move)
+                effects.play(harpo);
+            QTRY_VERIFY(effects.answered());
+            if (effects.lastReport().outputOpen) {
+                qputenv("PULSE_SERVER", server);
+                QSKIP("this machine has a sound card of its own besides its sound server");
+            }
+            QVERIFY(!effects.lastReport().sounding);
+        }
+        if (server.isNull())
+            qunsetenv("PULSE_SERVER");
+        else
+            qputenv("PULSE_SERVER", server);
         QCOMPARE(timesSaid(QStringLiteral("no audio device for the sound effects; they are not heard")), 1);
     }
 
@@ -607,43 +645,93 @@ private Q_SLOTS:
         QCOMPARE(timesSaid(QStringLiteral("SoundFont %1 is damaged; the music stays silent").arg(cut)), 1);
     }
 
-    void effectsIgnoreEmptyAndMissing()
-    {
-        const QString previous = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(dir_.path()));
-        QtSoundEffects effects({}, [] { return true; });
-        effects.play(QString());
-        effects.play(QStringLiteral(".\\Geluid\\bestaatniet.wav"));
-        QDir::setCurrent(previous);
-        QCOMPARE(effects.lastStarted(), QString());
-        QVERIFY(!effects.effectFor(dir_.filePath(QStringLiteral("Geluid/bestaatniet.wav"))));
-    }
-
-    // ".\Geluid\x.wav" is found under the current folder, and each file keeps one effect.
-    void effectsFindFilesAndStartEachSoundAfresh()
+    // ".\Geluid\x.wav" is found under the current folder; an empty path or a missing file
+    // plays nothing.
+    void effectsFindTheirFiles()
     {
         QVERIFY(writeFile(dir_.filePath(QStringLiteral("Geluid/harpo.wav")), sineWav(0.2, 440)));
-        QVERIFY(writeFile(dir_.filePath(QStringLiteral("Geluid/fluito.wav")), sineWav(0.2, 880)));
-        const QString harpo = dir_.filePath(QStringLiteral("Geluid/harpo.wav"));
         const QString previous = QDir::currentPath();
         QVERIFY(QDir::setCurrent(dir_.path()));
-        QtSoundEffects effects({}, [] { return true; });
-        effects.play(QStringLiteral(".\\Geluid\\harpo.wav"));
-        QCOMPARE(effects.lastStarted(), harpo);
-        const QSoundEffect *first = effects.effectFor(harpo);
-        QVERIFY(first);
-        QCOMPARE(first->source(), QUrl::fromLocalFile(harpo));
-        effects.play(QStringLiteral(".\\Geluid\\fluito.wav"));
-        QVERIFY(!first->isPlaying());
-        // A sound effect played over and over falls silent after a few plays: every sound
-        // starts on an effect of its own, the one before it stopped and let go.
+        WavEffects effects(unheard());
+        effects.play(QString());
+        effects.play(QStringLiteral(".\\Geluid\\bestaatniet.wav"));
+        const QString none = effects.lastStarted();
         effects.play(QStringLiteral(".\\Geluid\\harpo.wav"));
         QDir::setCurrent(previous);
-        QCOMPARE(effects.lastStarted(), harpo);
-        const QSoundEffect *again = effects.effectFor(harpo);
-        QVERIFY(again);
-        QCOMPARE(again->source(), QUrl::fromLocalFile(harpo));
-        QVERIFY(!effects.effectFor(dir_.filePath(QStringLiteral("Geluid/fluito.wav")))->isPlaying());
+        QCOMPARE(none, QString());
+        QCOMPARE(effects.lastStarted(), dir_.filePath(QStringLiteral("Geluid/harpo.wav")));
+        QTRY_VERIFY(effects.answered());
+        QVERIFY(effects.lastReport().sounding);
+    }
+
+    // A file's samples as the mixer plays them: full scale is 1, a mono sound sounds on both
+    // sides, and a file at half the output's rate is stretched between its samples.
+    void mixerFramesOfAFile_data()
+    {
+        QTest::addColumn<QByteArray>("wav");
+        QTest::addColumn<QList<float>>("left");
+        QTest::addColumn<QList<float>>("right");
+        QTest::newRow("mono") << pcmWav({ 0, 16384, -16384, 32767 }, 1, 44100)
+                              << QList<float> { 0.0f, 0.5f, -0.5f, 0.999969482f }
+                              << QList<float> { 0.0f, 0.5f, -0.5f, 0.999969482f };
+        QTest::newRow("stereo") << pcmWav({ 8192, -8192, -32768, 0 }, 2, 44100)
+                                << QList<float> { 0.25f, -1.0f } << QList<float> { -0.25f, 0.0f };
+        QTest::newRow("mono at 22050 Hz") << pcmWav({ 0, 16384, -16384 }, 1, 22050)
+                                          << QList<float> { 0.0f, 0.25f, 0.5f, 0.0f, -0.5f }
+                                          << QList<float> { 0.0f, 0.25f, 0.5f, 0.0f, -0.5f };
+    }
+
+    void mixerFramesOfAFile()
+    {
+        QFETCH(QByteArray, wav);
+        QFETCH(QList<float>, left);
+        QFETCH(QList<float>, right);
+        const QString path = dir_.filePath(QStringLiteral("Geluid/mix-%1.wav").arg(QString::number(qHash(QTest::currentDataTag()))));
+        QVERIFY(writeFile(path, wav));
+        QString why;
+        const EffectMixer::Frames frames = mixerFrames(path, 44100, &why);
+        QCOMPARE(why, QString());
+        QVERIFY(frames);
+        QCOMPARE(qsizetype(frames->size()), 2 * left.size());
+        for (qsizetype i = 0; i < left.size(); ++i) {
+            QVERIFY2(std::abs((*frames)[2 * i] - left[i]) < 1e-6f, qPrintable(QString::number(i)));
+            QVERIFY2(std::abs((*frames)[2 * i + 1] - right[i]) < 1e-6f, qPrintable(QString::number(i)));
+        }
+    }
+
+    // One sound at a time: a new one cuts off the one before and starts from its beginning;
+    // after the end comes silence, and every frame asked for is filled.
+    void mixerPlaysOneSoundAtATime()
+    {
+        const auto sound = [](std::initializer_list<float> left) {
+            auto frames = std::make_shared<std::vector<float>>();
+            for (const float v : left) {
+                frames->push_back(v);
+                frames->push_back(-v);
+            }
+            return EffectMixer::Frames(frames);
+        };
+        EffectMixer mixer;
+        std::vector<float> l(3, 9.0f), r(3, 9.0f);
+        mixer.render(l.data(), r.data(), 3);
+        QCOMPARE(l, (std::vector<float> { 0, 0, 0 }));
+        QVERIFY(!mixer.sounding());
+
+        mixer.start(sound({ 0.1f, 0.2f, 0.3f, 0.4f, 0.5f }));
+        QVERIFY(mixer.sounding());
+        mixer.render(l.data(), r.data(), 2);
+        QCOMPARE(l, (std::vector<float> { 0.1f, 0.2f, 0 }));
+        QCOMPARE(r, (std::vector<float> { -0.1f, -0.2f, 0 }));
+        mixer.start(sound({ 0.7f, 0.8f }));
+        mixer.render(l.data(), r.data(), 3);
+        QCOMPARE(l, (std::vector<float> { 0.7f, 0.8f, 0 }));
+        QCOMPARE(r, (std::vector<float> { -0.7f, -0.8f, 0 }));
+        QVERIFY(!mixer.sounding());
+        mixer.start(sound({ 0.6f }));
+        mixer.stop();
+        mixer.render(l.data(), r.data(), 3);
+        QCOMPARE(l, (std::vector<float> { 0, 0, 0 }));
+        QCOMPARE(mixer.framesTaken(), quint64(11));
     }
 };
 

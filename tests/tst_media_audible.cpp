@@ -5,15 +5,14 @@
 #include "media/RealMedia.h"
 #include "media/SpeelGeluid.h"
 #include "media/ThreadedMusicPlayer.h"
+#include "media/WavEffects.h"
 #include "support/MediaTestTools.h"
 #include "support/TestApp.h"
 #include "shell/Shell.h"
 #include "variant1/frmOxo1.h"
 
-#include <QAudioDevice>
 #include <QCoreApplication>
 #include <QDir>
-#include <QMediaDevices>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -41,12 +40,13 @@ QByteArray pactl(const QStringList &args)
     return out.isNull() ? QByteArray("") : out;
 }
 
-bool qtSeesOutput(const QString &id)
+bool serverHasSink(const QString &name)
 {
-    const QList<QAudioDevice> outputs = QMediaDevices::audioOutputs();
-    for (const QAudioDevice &d : outputs)
-        if (QString::fromUtf8(d.id()) == id)
+    for (const QByteArray &line : pactl({ QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sinks") }).split('\n')) {
+        const QList<QByteArray> fields = line.split('\t');
+        if (fields.size() > 1 && QString::fromUtf8(fields[1]) == name)
             return true;
+    }
     return false;
 }
 
@@ -115,8 +115,9 @@ class TestMediaAudible : public QObject {
     QByteArray module_;
     std::unique_ptr<Recorder> recorder_;
 
-    // The music streams this test program has open on its sink.
-    int musicStreams() const
+    // The streams of the given role ("music", or "game" for the sound effects) this test
+    // program has open on its sink.
+    int streams(const QString &role) const
     {
         QString sinkIndex;
         for (const QByteArray &line : pactl({ QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sinks") })
@@ -129,10 +130,10 @@ class TestMediaAudible : public QObject {
             return -1;
         const QString pid = QString::number(QCoreApplication::applicationPid());
         int count = 0;
-        bool onSink = false, ours = false, music = false;
+        bool onSink = false, ours = false, ofRole = false;
         const auto close = [&] {
-            count += onSink && ours && music ? 1 : 0;
-            onSink = ours = music = false;
+            count += onSink && ours && ofRole ? 1 : 0;
+            onSink = ours = ofRole = false;
         };
         for (const QByteArray &raw : pactl({ QStringLiteral("list"), QStringLiteral("sink-inputs") }).split('\n')) {
             const QString line = QString::fromUtf8(raw).trimmed();
@@ -142,8 +143,8 @@ class TestMediaAudible : public QObject {
                 onSink = true;
             else if (line == QStringLiteral("application.process.id = \"%1\"").arg(pid))
                 ours = true;
-            else if (line == QStringLiteral("application.name = \"FluidSynth\""))
-                music = true;
+            else if (line == QStringLiteral("media.role = \"%1\"").arg(role))
+                ofRole = true;
         }
         close();
         return count;
@@ -167,7 +168,7 @@ private Q_SLOTS:
                           QStringLiteral("rate=%1").arg(kRate), QStringLiteral("channels=2") })
                       .trimmed();
         QVERIFY2(!module_.isEmpty(), "pactl could not make a null sink");
-        QTRY_VERIFY_WITH_TIMEOUT(qtSeesOutput(sink_), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(serverHasSink(sink_), 5000);
         recorder_ = std::make_unique<Recorder>(sink_);
         QVERIFY2(recorder_->started(), "parec records nothing");
     }
@@ -194,11 +195,11 @@ private Q_SLOTS:
         player->setFileName(song);
         // No stream of the sound server until the music first plays.
         QVERIFY(!real->hasAudioDriver());
-        QCOMPARE(musicStreams(), 0);
+        QCOMPARE(streams(QStringLiteral("music")), 0);
         player->play();
         QCOMPARE(player->playState(), MusicPlayer::kPlaying);
         QCOMPARE(real->audioDriverName(), QStringLiteral("pulseaudio"));
-        QCOMPARE(musicStreams(), 1);
+        QCOMPARE(streams(QStringLiteral("music")), 1);
         QTest::qWait(300);
         VERIFY_AUDIBLE(recorder.listen(800), "music after play()");
 
@@ -206,7 +207,7 @@ private Q_SLOTS:
         QCOMPARE(player->playState(), MusicPlayer::kStopped);
         // Music that is off holds no output: nothing runs while nothing sounds.
         QVERIFY(!real->hasAudioDriver());
-        QCOMPARE(musicStreams(), 0);
+        QCOMPARE(streams(QStringLiteral("music")), 0);
         QTest::qWait(150); // what the server had buffered, no more: no note or echo rings on
         VERIFY_SILENT(recorder.listen(700), "music after stop()");
 
@@ -218,7 +219,7 @@ private Q_SLOTS:
         player->closeOutput();
         QCOMPARE(player->playState(), MusicPlayer::kStopped);
         QVERIFY(!real->hasAudioDriver());
-        QCOMPARE(musicStreams(), 0);
+        QCOMPARE(streams(QStringLiteral("music")), 0);
         player->play();
         QTest::qWait(300);
         VERIFY_AUDIBLE(recorder.listen(800), "music after the output was opened again");
@@ -254,6 +255,12 @@ private Q_SLOTS:
         VERIFY_AUDIBLE(longTone, "the first sound");
         VERIFY_SILENT(afterShortTone, "the first sound after a second one");
         VERIFY_SILENT(nothing, "an empty path and a missing file");
+        // Quiet for a while, the sounds give their output back: at rest nothing runs.
+        auto &effects = static_cast<WavEffects &>(media.effects());
+        QCOMPARE(streams(QStringLiteral("game")), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(streams(QStringLiteral("game")), 0, WavEffects::kLingerMs + 3000);
+        QTRY_VERIFY(effects.answered() && !effects.lastReport().outputOpen);
+        QCOMPARE(streams(QStringLiteral("music")), 0);
     }
 
     // Fresh variant 1 screens hold no stream of their own, however the player wanders, and
@@ -270,7 +277,7 @@ private Q_SLOTS:
         QTRY_VERIFY(real->answered());
         if (!real->lastReport().hasSoundFont)
             QSKIP("no General MIDI SoundFont installed (Debian: timgm6mb-soundfont)");
-        QCOMPARE(musicStreams(), 1);
+        QCOMPARE(streams(QStringLiteral("music")), 1);
         for (int round = 1; round <= 3; ++round) {
             app.trigger(*app.front(), QStringLiteral("mnuOpnieuw"));
             app.advance(1000);
@@ -282,12 +289,12 @@ private Q_SLOTS:
             auto &now = dynamic_cast<ThreadedMusicPlayer &>(app.shared<frmOxo1>().MediaPlayer1());
             QTRY_VERIFY(now.answered());
             QCOMPARE(now.playState(), MusicPlayer::kPlaying);
-            QTRY_COMPARE(musicStreams(), 1);
+            QTRY_COMPARE(streams(QStringLiteral("music")), 1);
         }
         QVERIFY(app.screens.loaded().size() > 2); // the fresh screens are hidden, not gone
         app.trigger(*app.front(), QStringLiteral("mnuStoppen"));
         app.settle();
-        QTRY_COMPARE(musicStreams(), 0);
+        QTRY_COMPARE(streams(QStringLiteral("music")), 0);
     }
 
     // The game itself: the music starts with the shared variant 1 screen, and its menu item
@@ -315,7 +322,7 @@ private Q_SLOTS:
         QTRY_VERIFY(real->answered());
         // Off means closed: no stream of the server, no audio thread.
         QVERIFY(!real->lastReport().outputOpen);
-        QCOMPARE(musicStreams(), 0);
+        QCOMPARE(streams(QStringLiteral("music")), 0);
         QTest::qWait(150);
         VERIFY_SILENT(recorder.listen(700), "the music switched off");
         app.trigger(screen, QStringLiteral("mnuMuziek"));

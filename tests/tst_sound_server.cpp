@@ -1,8 +1,9 @@
-// The music when its sound server goes away and comes back, as on a desktop whose PulseAudio
+// The music and the sound effects when their sound server goes away and comes back, as on a desktop whose PulseAudio
 // or PipeWire restarts: a private PulseAudio server of this test is ended and started again on
 // the same socket. Skips when pulseaudio and pactl are not installed.
 #include "media/SoundLog.h"
 #include "media/ThreadedMusicPlayer.h"
+#include "media/WavEffects.h"
 #include "support/MediaTestTools.h"
 
 #include <QDir>
@@ -19,7 +20,7 @@ using namespace kruizel::test;
 
 namespace {
 
-const QString kGone = QStringLiteral("the sound server is gone; the music comes back when it returns");
+const QString kGone = QStringLiteral("the sound server is gone; music and sounds come back when it returns");
 
 } // namespace
 
@@ -144,6 +145,38 @@ private Q_SLOTS:
         QTRY_VERIFY(player.answered());
         QVERIFY(!player.lastReport().outputOpen);
         QTRY_COMPARE(streams(), 0);
+    }
+
+    // The sounds of variant 6 across a restart of their server: the sound that was playing
+    // is let go, one played while the server is away is not heard (and said no more than the
+    // once), and the first one after its return is heard again.
+    void soundsComeBackWithTheirServer()
+    {
+        const QString tone = dir_.filePath(QStringLiteral("toon.wav"));
+        QVERIFY(writeFile(tone, sineWav(2.0, 440)));
+        WavEffects effects;
+        effects.play(tone);
+        QTRY_VERIFY(effects.answered());
+        QVERIFY(effects.lastReport().outputOpen);
+        QCOMPARE(effects.lastReport().driver, QStringLiteral("pulseaudio"));
+        QVERIFY(effects.lastReport().sounding);
+        QTRY_COMPARE(streams(), 1);
+
+        stopServer();
+        QTRY_VERIFY_WITH_TIMEOUT(!effects.lastReport().outputOpen, 5000);
+        effects.play(tone);
+        QTRY_VERIFY(effects.answered());
+        QVERIFY(!effects.lastReport().outputOpen);
+        QVERIFY(!effects.lastReport().sounding);
+
+        QVERIFY(startServer());
+        effects.play(tone);
+        QTRY_VERIFY(effects.answered());
+        QVERIFY(effects.lastReport().outputOpen);
+        QVERIFY(effects.lastReport().sounding);
+        QTRY_COMPARE(streams(), 1);
+        QCOMPARE(saidSoFar().count(kGone), 1);
+        QCOMPARE(saidSoFar().count(QStringLiteral("no audio device for the sound effects; they are not heard")), 0);
     }
 };
 

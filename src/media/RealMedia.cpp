@@ -2,28 +2,11 @@
 
 #include "media/ThreadedMusicPlayer.h"
 
-#include <QMediaDevices>
-
 namespace kruizel {
-
-namespace {
-
-QAudioDevice outputNamed(const QString &id)
-{
-    if (id.isEmpty())
-        return {};
-    const QList<QAudioDevice> outputs = QMediaDevices::audioOutputs();
-    for (const QAudioDevice &device : outputs)
-        if (QString::fromUtf8(device.id()) == id)
-            return device;
-    return {};
-}
-
-} // namespace
 
 RealMedia::RealMedia() : RealMedia(QString()) {}
 
-RealMedia::RealMedia(const QString &pulseSink) : effects_(outputNamed(pulseSink))
+RealMedia::RealMedia(const QString &pulseSink) : effects_(WavEffects::Options { true, pulseSink })
 {
     musicOptions_.pulseSink = pulseSink;
 }

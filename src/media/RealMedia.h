@@ -1,9 +1,9 @@
-// The players the game runs with: FluidSynth music and Qt sound effects.
+// The players the game runs with: FluidSynth music and WAV sound effects.
 #pragma once
 
 #include "media/MediaPlayer.h"
 #include "media/MusicPlayer.h"
-#include "media/QtSoundEffects.h"
+#include "media/WavEffects.h"
 
 #include <QString>
 
@@ -22,7 +22,7 @@ public:
 
 private:
     MediaPlayer::Options musicOptions_;
-    QtSoundEffects effects_;
+    WavEffects effects_;
 };
 
 } // namespace kruizel

@@ -52,24 +52,6 @@ void logGlib(const gchar *domain, GLogLevelFlags level, const gchar *message, gp
 }
 #endif
 
-QtMessageHandler previousHandler = nullptr;
-
-// Qt Multimedia's own lines about its sound server ("PulseAudioService: pa_context_connect()
-// failed", at each attempt to reconnect) say again what the game names once.
-void routeQtSoundMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    const bool multimedia = context.category
-        && QByteArrayView(context.category).startsWith("qt.multimedia");
-    if (multimedia || message.startsWith(QLatin1String("PulseAudioService:"))) {
-        qCDebug(lcSound, "qt: %s", qPrintable(message));
-        return;
-    }
-    if (previousHandler)
-        previousHandler(type, context, message);
-    else
-        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
-}
-
 } // namespace
 
 bool sayOnce(const QString &key, const QString &text)
@@ -83,6 +65,12 @@ bool sayOnce(const QString &key, const QString &text)
     return true;
 }
 
+void saySoundServerGone()
+{
+    sayOnce(QStringLiteral("sound server gone"),
+            QStringLiteral("the sound server is gone; music and sounds come back when it returns"));
+}
+
 QStringList saidSoFar()
 {
     const std::lock_guard<std::mutex> hold(saidLock);
@@ -93,7 +81,6 @@ void routeSoundLibraryMessages()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        previousHandler = qInstallMessageHandler(routeQtSoundMessages);
         for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level)
             fluid_set_log_function(level, logFluid, nullptr);
 #ifdef KRUIZEL_HAVE_ALSA

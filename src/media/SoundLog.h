@@ -16,6 +16,9 @@ void routeSoundLibraryMessages();
 // text on the terminal the first time this key comes, and nothing after. Any thread.
 // True when it was said now.
 bool sayOnce(const QString &key, const QString &text);
+// The sound server went away while music or sounds played: said once a run, by whichever
+// notices first.
+void saySoundServerGone();
 // Every line said so far (without "kruizel: "), oldest first.
 QStringList saidSoFar();
 

@@ -51,7 +51,7 @@ public:
         // An output that worked before and cannot be opened now: the server is away.
         lost_ = p.playState() == kPlaying && !p.hasAudioDriver() && hadOutput_;
         if (lost_)
-            sayServerGone();
+            saySoundServerGone();
         answer(request);
     }
 
@@ -117,7 +117,7 @@ private:
         // The output took no samples for a whole second: its server is gone.
         player_->dropOutput();
         lost_ = true;
-        sayServerGone();
+        saySoundServerGone();
         answer(done_);
     }
 
@@ -127,12 +127,6 @@ private:
             return;
         lost_ = false;
         answer(done_);
-    }
-
-    void sayServerGone()
-    {
-        sayOnce(QStringLiteral("sound server gone"),
-                QStringLiteral("the sound server is gone; the music comes back when it returns"));
     }
 
     MediaPlayer::Options options_;

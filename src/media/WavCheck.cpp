@@ -22,9 +22,12 @@ quint32 le32(const QByteArray &b, int at)
 
 } // namespace
 
-QString wavProblem(const QString &localPath)
+namespace {
+
+// Walks the chunks up to the samples: empty when the file holds 16-bit PCM samples that fit in
+// it, which are then described in sound (all but the samples themselves) and found at *dataAt.
+QString walk(QFile &file, WavSound &sound, qint64 *dataAt)
 {
-    QFile file(localPath);
     if (!file.exists())
         return QStringLiteral("not found");
     if (!file.open(QIODevice::ReadOnly))
@@ -65,16 +68,49 @@ QString wavProblem(const QString &localPath)
             if (format != kPcm || bits != 16 || channels == 0 || rate == 0)
                 return QStringLiteral("is not 16-bit PCM");
             pcm16 = true;
+            sound.channels = channels;
+            sound.rate = int(rate);
         } else if (id == "data") {
             if (!pcm16)
                 return QStringLiteral("is damaged");
-            if (length == 0)
+            if (length < 2 * qint64(sound.channels))
                 return QStringLiteral("holds no sound");
+            *dataAt = body;
+            sound.frames = length / (2 * sound.channels);
             return {};
         }
         at = body + length + (length & 1); // chunks start on an even byte
     }
     return QStringLiteral("is damaged");
+}
+
+} // namespace
+
+QString wavProblem(const QString &localPath)
+{
+    QFile file(localPath);
+    WavSound sound;
+    qint64 dataAt = 0;
+    return walk(file, sound, &dataAt);
+}
+
+QString readWav(const QString &localPath, WavSound *sound)
+{
+    QFile file(localPath);
+    WavSound read;
+    qint64 dataAt = 0;
+    if (QString why = walk(file, read, &dataAt); !why.isEmpty())
+        return why;
+    if (!file.seek(dataAt))
+        return QStringLiteral("is cut short");
+    const QByteArray pcm = file.read(read.frames * read.channels * 2);
+    if (pcm.size() != read.frames * read.channels * 2)
+        return QStringLiteral("is cut short");
+    read.samples.resize(pcm.size() / 2);
+    for (qsizetype i = 0; i < read.samples.size(); ++i)
+        read.samples[i] = qFromLittleEndian<qint16>(pcm.constData() + 2 * i);
+    *sound = std::move(read);
+    return {};
 }
 
 } // namespace kruizel

@@ -1,0 +1,106 @@
+// Short WAV sounds, mixed by the game itself into an audio output of their own.
+#pragma once
+
+#include "media/MusicPlayer.h"
+
+#include <QObject>
+#include <QString>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace kruizel {
+
+// One sound at a time, as the game plays them: a new sound cuts off the one before. The audio
+// output's thread asks for the next frames; everything else happens on other threads.
+class EffectMixer {
+public:
+    // Stereo frames at the output's rate, left and right one after the other.
+    using Frames = std::shared_ptr<const std::vector<float>>;
+
+    // Replaces what sounds now.
+    void start(Frames frames);
+    void stop();
+    // The next frames, or silence after the end: always fills all of them.
+    void render(float *left, float *right, int frames);
+    bool sounding() const;
+    // Frames the output took so far: an output that stops taking them has lost its server.
+    quint64 framesTaken() const { return taken_.load(); }
+
+private:
+    mutable std::mutex lock_;
+    Frames now_;
+    std::size_t at_ = 0; // frames of now_ already played
+    std::atomic<quint64> taken_ { 0 };
+};
+
+// A 16-bit WAV file's samples as the mixer plays them at rate: stereo (a mono sound on both
+// sides), resampled when the file has another rate. Empty when the file cannot be read; why
+// then says what is wrong with it.
+EffectMixer::Frames mixerFrames(const QString &localPath, int rate, QString *why);
+
+// The sound effects the game runs with. Each sound is checked on the spot (a damaged file is
+// named once and skipped); reading it and playing it happen on a thread of their own, so a
+// move never waits on the sound server. The audio output opens with the first sound and
+// closes when the sounds have been quiet for a while: at rest nothing runs. When the sound
+// server goes away the output is let go, the next sound opens a new one, and once the server
+// is back the sounds are heard again.
+class WavEffects : public QObject, public SoundEffects {
+public:
+    // Quiet this long after a sound, the output closes; a game's next move usually comes sooner.
+    static constexpr int kLingerMs = 4000;
+    // How often an open output is looked at for taking samples.
+    static constexpr int kWatchMs = 500;
+    static constexpr int kRate = 44100;
+    // Short periods: a sound starts within a few hundredths of a second of the move.
+    static constexpr int kPeriodFrames = 512;
+    static constexpr int kPeriods = 2;
+
+    struct Options {
+        // False: no audio output is opened; the sounds are mixed for nobody (tests).
+        bool audioDriver = true;
+        // The PulseAudio sink to play to; empty for the server's default.
+        QString pulseSink;
+    };
+
+    WavEffects() : WavEffects(Options {}) {}
+    explicit WavEffects(const Options &options);
+    ~WavEffects() override;
+    WavEffects(const WavEffects &) = delete;
+    WavEffects &operator=(const WavEffects &) = delete;
+
+    // path as the game writes it (".\Geluid\harpo.wav"), relative to the current folder.
+    void play(const QString &path) override;
+
+    // The file of the sound started last; empty before any.
+    QString lastStarted() const { return lastPath_; }
+
+    // What the sound thread said after the last sound it was asked for.
+    struct Report {
+        quint64 request = 0;
+        bool sounding = false;   // a sound was started and has not ended
+        bool outputOpen = false; // an audio output is open
+        QString driver;          // "pulseaudio", "alsa", or empty
+    };
+    // True once every sound asked for so far has been answered; the report is then current.
+    bool answered() const { return last_.request == sent_; }
+    const Report &lastReport() const { return last_; }
+    // Asks the sound thread for a fresh report (tests, benchmarks).
+    void askReport();
+
+private:
+    class Engine;
+    void take(const Report &report);
+
+    QThread thread_;
+    QObject *worker_ = nullptr; // lives on thread_
+    std::shared_ptr<Engine> engine_;
+    QString lastPath_;
+    quint64 sent_ = 0;
+    Report last_;
+};
+
+} // namespace kruizel
