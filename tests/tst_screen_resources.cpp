@@ -5,6 +5,8 @@
 #include "support/TestApp.h"
 #include "variant1/frmOxo1.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QMenu>
 #include <QPushButton>
@@ -38,9 +40,9 @@ struct Probes {
     Context ctx;
 };
 
-void writePicture(const QString &path, QColor colour)
+void writePicture(const QString &path, QColor colour, QSize size = QSize(8, 8))
 {
-    QImage image(8, 8, QImage::Format_RGB32);
+    QImage image(size, QImage::Format_RGB32);
     image.fill(colour);
     QVERIFY(image.save(path, "PNG"));
 }
@@ -141,6 +143,46 @@ private Q_SLOTS:
         const QPixmap second = pictures.load(QStringLiteral("spook.gif"));
         QVERIFY(!second.isNull());
         QCOMPARE(second.cacheKey(), first.cacheKey());
+    }
+
+    // On a smaller screen a picture is read from its small copy when that copy holds enough
+    // pixels; what the screen gets has the same size either way.
+    void smallerScreensReadTheSmallCopy_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QByteArray>("small"); // "none", "damaged", or a size "WxH"
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("4K screen") << QSize(3840, 2160) << QByteArray("220x110") << QColor(Qt::red) << QSize(400, 200);
+        QTest::newRow("1920x1080") << QSize(1920, 1080) << QByteArray("220x110") << QColor(Qt::blue) << QSize(210, 105);
+        QTest::newRow("1280x800") << QSize(1280, 800) << QByteArray("220x110") << QColor(Qt::blue) << QSize(156, 78);
+        QTest::newRow("copy too small") << QSize(1920, 1080) << QByteArray("200x100") << QColor(Qt::red) << QSize(210, 105);
+        QTest::newRow("no copy") << QSize(1280, 800) << QByteArray("none") << QColor(Qt::red) << QSize(156, 78);
+        QTest::newRow("damaged copy") << QSize(1280, 800) << QByteArray("damaged") << QColor(Qt::red) << QSize(156, 78);
+    }
+    void smallerScreensReadTheSmallCopy()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QByteArray, small);
+        QFETCH(QColor, colour);
+        QFETCH(QSize, size);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("klein")));
+        writePicture(dir.filePath(QStringLiteral("kruizel.gif")), Qt::red, QSize(400, 200));
+        const QString copy = dir.filePath(QStringLiteral("klein/kruizel.gif"));
+        if (small == "damaged") {
+            QFile f(copy);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("GIF89a, maar niet echt");
+        } else if (small != "none") {
+            const QList<QByteArray> wh = small.split('x');
+            writePicture(copy, Qt::blue, QSize(wh[0].toInt(), wh[1].toInt()));
+        }
+        Pictures pictures(dir.path());
+        pictures.setLargestScreen(screen);
+        const QPixmap p = pictures.load(QStringLiteral("\\kruizel.gif"));
+        QCOMPARE(p.size(), size);
+        QCOMPARE(p.toImage().pixelColor(p.width() / 2, p.height() / 2), colour);
     }
 
     void picturesBesideTheProgramComeBeforeTheInstalledOnes_data()

@@ -196,6 +196,7 @@ private:
         }
         everOpened_ = true;
         taken_ = mixer_.framesTaken();
+        still_ = 0;
         if (!watch_) {
             watch_ = std::make_unique<QTimer>();
             watch_->setInterval(kWatchMs);
@@ -218,8 +219,9 @@ private:
     void look()
     {
         const quint64 now = mixer_.framesTaken();
-        if (now == taken_) {
-            // The output took nothing for a while: its server is gone. A sound still to be
+        still_ = now == taken_ ? still_ + 1 : 0;
+        if (still_ >= 2) {
+            // The output took nothing for two looks: its server is gone. A sound still to be
             // heard tries a new output at once (the server may be back already).
             close();
             saySoundServerGone();
@@ -249,6 +251,7 @@ private:
     std::unique_ptr<QTimer> watch_;
     quint64 taken_ = 0;
     int quiet_ = 0; // looks since the last sound ended
+    int still_ = 0; // looks in a row at an output that took nothing
     quint64 done_ = 0;
     bool everOpened_ = false; // an output was open once: one that cannot be opened now is away
 };

@@ -50,10 +50,11 @@ EffectMixer::Frames mixerFrames(const QString &localPath, int rate, QString *why
 // is back the sounds are heard again.
 class WavEffects : public QObject, public SoundEffects {
 public:
-    // Quiet this long after a sound, the output closes; a game's next move usually comes sooner.
-    static constexpr int kLingerMs = 4000;
+    // Quiet this long after a sound, the output closes: an open output costs a few per cent
+    // of a core in wake-ups, opening a new one at the next move only a hundredth of a second.
+    static constexpr int kLingerMs = 500;
     // How often an open output is looked at for taking samples.
-    static constexpr int kWatchMs = 500;
+    static constexpr int kWatchMs = 250;
     static constexpr int kRate = 44100;
     // Short periods: a sound starts within a few hundredths of a second of the move.
     static constexpr int kPeriodFrames = 512;

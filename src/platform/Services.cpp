@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -85,12 +86,30 @@ QPixmap Pictures::load(const QString &name) const
     // on each screen.
     const QSize screen = largestScreen();
     const QSize full = reader.size();
+    QSize wanted;
     if (screen.isValid() && full.isValid()) {
         const double f = 1.05 * std::max(screen.width() / 3840.0, screen.height() / 2160.0);
         if (f < 1.0)
-            reader.setScaledSize((QSizeF(full) * f).toSize());
+            wanted = (QSizeF(full) * f).toSize();
     }
-    const QImage image = reader.read();
+    QImage image;
+    // A large GIF is decoded whole before it is scaled; its smaller copy beside it (klein/)
+    // serves screens up to about 1920 x 1080 at the same size in a fraction of the time.
+    if (wanted.isValid()) {
+        const QFileInfo file(path);
+        const QString smallPath = file.dir().filePath(QStringLiteral("klein/") + file.fileName());
+        QImageReader small(smallPath, pictureFormat(smallPath));
+        const QSize smallSize = small.size();
+        if (smallSize.isValid() && smallSize.width() >= wanted.width() && smallSize.height() >= wanted.height()) {
+            small.setScaledSize(wanted);
+            image = small.read();
+        }
+    }
+    if (image.isNull()) {
+        if (wanted.isValid())
+            reader.setScaledSize(wanted);
+        image = reader.read();
+    }
     if (image.isNull()) {
         std::fprintf(stderr, "kruizel: picture %s could not be read (%s); the screen goes on without it\n",
                      qPrintable(path), qPrintable(reader.errorString()));
