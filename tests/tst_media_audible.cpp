@@ -241,6 +241,7 @@ private Q_SLOTS:
         Oxo6::SpeelGeluid(media, QStringLiteral(".\\Geluid\\lang.wav"));
         QTest::qWait(300);
         const Heard longTone = recorder.listen(500);
+        const int streamsWhileSounding = streams(QStringLiteral("game"));
 
         // The long tone would go on for two more seconds.
         Oxo6::SpeelGeluid(media, QStringLiteral(".\\Geluid\\kort.wav"));
@@ -257,7 +258,7 @@ private Q_SLOTS:
         VERIFY_SILENT(nothing, "an empty path and a missing file");
         // Quiet for a while, the sounds give their output back: at rest nothing runs.
         auto &effects = static_cast<WavEffects &>(media.effects());
-        QCOMPARE(streams(QStringLiteral("game")), 1);
+        QCOMPARE(streamsWhileSounding, 1);
         QTRY_COMPARE_WITH_TIMEOUT(streams(QStringLiteral("game")), 0, WavEffects::kLingerMs + 3000);
         QTRY_VERIFY(effects.answered() && !effects.lastReport().outputOpen);
         QCOMPARE(streams(QStringLiteral("music")), 0);

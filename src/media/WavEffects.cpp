@@ -101,10 +101,7 @@ int fillOutput(void *data, int len, int /*nfx*/, float * /*fx*/[], int nout, flo
 // Everything here runs on the sound thread.
 class WavEffects::Engine {
 public:
-    Engine(const Options &options, WavEffects *owner) : options_(options), owner_(owner)
-    {
-        routeSoundLibraryMessages();
-    }
+    Engine(const Options &options, WavEffects *owner) : options_(options), owner_(owner) {}
 
     ~Engine()
     {
@@ -160,6 +157,7 @@ private:
         if (!options_.audioDriver)
             return false;
         if (!settings_) {
+            routeSoundLibraryMessages();
             settings_ = new_fluid_settings();
             if (!settings_)
                 return false;
