@@ -3,6 +3,7 @@
 #include "frame/Context.h"
 #include "media/RealMedia.h"
 #include "platform/Application.h"
+#include "platform/FirstFrame.h"
 #include "platform/Scheduler.h"
 #include "platform/Services.h"
 #include "shell/AppScreens.h"
@@ -37,7 +38,6 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Kruizel"));
     // Ties the windows to the installed desktop entry (task bar icon, grouping).
     QApplication::setDesktopFileName(QStringLiteral("example.vlinketazen.Kruizel"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/design/kruizel.svg")));
     // Screens close through the menu; hiding the last one must not end the program.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -49,11 +49,15 @@ int main(int argc, char *argv[])
     random.randomize();
     QtBeeper beeper;
     Pictures pictures = Pictures::besideProgram();
+    // The first screen's picture is read while the screens are being built.
+    pictures.prefetch(QStringLiteral("kruizel.gif"));
     RealMedia media;
     AppScreens screens(shell::makeScreen, [] { QCoreApplication::exit(0); });
     Context ctx{ scheduler, messages, random, beeper, pictures, media, screens };
     screens.setContext(ctx);
 
     shell::start(screens);
+    // The icon is drawn from its SVG by a plug-in of its own: once the first screen is up.
+    afterFirstFrame(&app, [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/design/kruizel.svg"))); });
     return QApplication::exec();
 }

@@ -1,12 +1,9 @@
 #include "media/ThreadedMusicPlayer.h"
 
 #include "media/SoundLog.h"
+#include "platform/FirstFrame.h"
 
-#include <QCoreApplication>
-#include <QEvent>
-#include <QGuiApplication>
 #include <QTimer>
-#include <QWindow>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -147,32 +144,17 @@ ThreadedMusicPlayer::ThreadedMusicPlayer(const MediaPlayer::Options &options, bo
     worker_->moveToThread(&thread_);
     QObject::connect(&thread_, &QThread::finished, worker_, &QObject::deleteLater);
     engine_ = std::make_shared<Engine>(options, this);
-    // Once the program shows a window, a later player (a variant 1 screen loaded anew) starts
-    // at once.
-    bool shown = false;
-    for (const QWindow *window : QGuiApplication::topLevelWindows())
-        shown = shown || window->isExposed();
-    if (!afterFirstFrame || shown) {
+    if (!afterFirstFrame) {
         thread_.start();
         return;
     }
-    // Requests posted to the worker meanwhile wait in its queue for the thread to run.
-    qApp->installEventFilter(this);
-    QTimer::singleShot(kFirstFrameMs, this, [this] { startThread(); });
-}
-
-bool ThreadedMusicPlayer::eventFilter(QObject *watched, QEvent *event)
-{
-    // A window is painted while its expose event is handled: the thread starts right after.
-    if (event->type() == QEvent::Expose && watched->isWindowType()
-        && static_cast<QWindow *>(watched)->isExposed())
-        QTimer::singleShot(0, this, [this] { startThread(); });
-    return false;
+    // Requests posted to the worker meanwhile wait in its queue for the thread to run. Once the
+    // program shows a window, a later player (a variant 1 screen loaded anew) starts at once.
+    kruizel::afterFirstFrame(this, [this] { startThread(); }, kFirstFrameMs);
 }
 
 void ThreadedMusicPlayer::startThread()
 {
-    qApp->removeEventFilter(this);
     if (!thread_.isRunning() && !thread_.isFinished())
         thread_.start();
 }

@@ -53,7 +53,6 @@ public:
 private:
     class Engine;
     template <typename F> void ask(F &&what);
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void startThread();
     void take(const Report &report);
 

@@ -73,18 +73,14 @@ QSize Pictures::largestScreen() const
     return largest;
 }
 
-QPixmap Pictures::load(const QString &name) const
+namespace {
+
+// Reads a picture at the size the largest screen can show; any thread.
+PictureRead readPicture(const QString &path, QSize screen)
 {
-    const QString path = pathOf(name);
-    // Screens that stay loaded for the whole run (hidden fresh ones) then hold no copy of
-    // their own, and a missing file is named once.
-    const auto cached = cache_.constFind(path);
-    if (cached != cache_.constEnd())
-        return *cached;
     QImageReader reader(path, pictureFormat(path));
     // A little to spare, as the menu bar and the window's frame take their share differently
     // on each screen.
-    const QSize screen = largestScreen();
     const QSize full = reader.size();
     QSize wanted;
     if (screen.isValid() && full.isValid()) {
@@ -92,7 +88,6 @@ QPixmap Pictures::load(const QString &name) const
         if (f < 1.0)
             wanted = (QSizeF(full) * f).toSize();
     }
-    QImage image;
     // A large GIF is decoded whole before it is scaled; its smaller copy beside it (klein/)
     // serves screens up to about 1920 x 1080 at the same size in a fraction of the time.
     if (wanted.isValid()) {
@@ -102,21 +97,44 @@ QPixmap Pictures::load(const QString &name) const
         const QSize smallSize = small.size();
         if (smallSize.isValid() && smallSize.width() >= wanted.width() && smallSize.height() >= wanted.height()) {
             small.setScaledSize(wanted);
-            image = small.read();
+            if (QImage image = small.read(); !image.isNull())
+                return { image, {} };
         }
     }
-    if (image.isNull()) {
-        if (wanted.isValid())
-            reader.setScaledSize(wanted);
-        image = reader.read();
-    }
-    if (image.isNull()) {
+    if (wanted.isValid())
+        reader.setScaledSize(wanted);
+    QImage image = reader.read();
+    return { image, image.isNull() ? reader.errorString() : QString() };
+}
+
+} // namespace
+
+void Pictures::prefetch(const QString &name)
+{
+    const QString path = pathOf(name);
+    if (cache_.contains(path) || pending_.contains(path))
+        return;
+    pending_.insert(path, std::async(std::launch::async, readPicture, path, largestScreen()).share());
+}
+
+QPixmap Pictures::load(const QString &name) const
+{
+    const QString path = pathOf(name);
+    // Screens that stay loaded for the whole run (hidden fresh ones) then hold no copy of
+    // their own, and a missing file is named once.
+    const auto cached = cache_.constFind(path);
+    if (cached != cache_.constEnd())
+        return *cached;
+    const auto pending = pending_.constFind(path);
+    const PictureRead read = pending != pending_.constEnd() ? pending->get() : readPicture(path, largestScreen());
+    pending_.remove(path);
+    if (read.image.isNull()) {
         std::fprintf(stderr, "kruizel: picture %s could not be read (%s); the screen goes on without it\n",
-                     qPrintable(path), qPrintable(reader.errorString()));
+                     qPrintable(path), qPrintable(read.error));
         cache_.insert(path, QPixmap());
         return {};
     }
-    const QPixmap picture = QPixmap::fromImage(image);
+    const QPixmap picture = QPixmap::fromImage(read.image);
     cache_.insert(path, picture);
     return picture;
 }

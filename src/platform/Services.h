@@ -2,8 +2,11 @@
 #pragma once
 
 #include <QHash>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
+
+#include <future>
 
 namespace kruizel {
 
@@ -25,6 +28,12 @@ public:
     virtual void beep() = 0;
 };
 
+// A picture as read from its file, or why it could not be.
+struct PictureRead {
+    QImage image;
+    QString error;
+};
+
 // Pictures read from the Beeld folder beside the program.
 class Pictures {
 public:
@@ -42,6 +51,9 @@ public:
     // than they need.
     QPixmap load(const QString &name) const;
     QString pathOf(const QString &name) const;
+    // Starts reading a picture on a thread of its own while the screen that shows it is being
+    // built; load() then waits for it, if it has to, and takes it from there.
+    void prefetch(const QString &name);
     // The largest screen in device pixels; by default the largest screen of the desktop.
     void setLargestScreen(QSize pixels) { largestScreen_ = pixels; }
 
@@ -52,6 +64,7 @@ private:
     QString fallback_;
     QSize largestScreen_;
     mutable QHash<QString, QPixmap> cache_;
+    mutable QHash<QString, std::shared_future<PictureRead>> pending_;
 };
 
 class QtMessageBoxes : public MessageBoxes {
