@@ -163,7 +163,7 @@ private Q_SLOTS:
         QTRY_COMPARE(streams(), 1);
 
         stopServer();
-        QTRY_VERIFY_WITH_TIMEOUT(!effects.lastReport().outputOpen, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!effects.lastReport().outputOpen, 10000);
         effects.play(tone);
         QTRY_VERIFY(effects.answered());
         QVERIFY(!effects.lastReport().outputOpen);

@@ -91,6 +91,7 @@ private:
         if (playing && player_->hasAudioDriver()) {
             if (!watch_->isActive()) {
                 ticks_ = player_->playedTicks();
+                still_ = 0;
                 watch_->start();
             }
         } else {
@@ -107,11 +108,11 @@ private:
     void look()
     {
         const int now = player_->playedTicks();
-        if (now != ticks_) {
-            ticks_ = now;
+        still_ = now == ticks_ ? still_ + 1 : 0;
+        ticks_ = now;
+        if (still_ * kWatchMs < kLostMs)
             return;
-        }
-        // The output took no samples for a whole second: its server is gone.
+        // The output took no samples for seconds: its server is gone.
         player_->dropOutput();
         lost_ = true;
         saySoundServerGone();
@@ -132,6 +133,7 @@ private:
     std::unique_ptr<QTimer> watch_;
     std::unique_ptr<QTimer> retry_;
     int ticks_ = 0;
+    int still_ = 0; // looks in a row at a tune that did not move
     quint64 done_ = 0;
     bool hadOutput_ = false; // an output was open once: one that cannot be opened now is away
     bool lost_ = false;      // playing, but its output is away

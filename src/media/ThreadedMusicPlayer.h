@@ -20,8 +20,11 @@ namespace kruizel {
 // go and opened again every few seconds until the server is back; the music then goes on.
 class ThreadedMusicPlayer : public QObject, public MusicPlayer {
 public:
-    // How often a playing tune is checked for moving on, and how often a lost output is tried.
+    // How often a playing tune is checked for moving on, how long one that stands still is
+    // given before its output counts as lost (a fresh stream on a quiet sound server can wait
+    // a second or two before the server takes its samples), and how often a lost output is tried.
     static constexpr int kWatchMs = 1000;
+    static constexpr int kLostMs = 3000;
     static constexpr int kRetryMs = 2000;
 
     // afterFirstFrame: the music thread starts once a window of the program has been shown

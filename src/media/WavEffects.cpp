@@ -195,6 +195,7 @@ private:
         everOpened_ = true;
         taken_ = mixer_.framesTaken();
         still_ = 0;
+        quiet_ = 0;
         if (!watch_) {
             watch_ = std::make_unique<QTimer>();
             watch_->setInterval(kWatchMs);
@@ -218,21 +219,21 @@ private:
     {
         const quint64 now = mixer_.framesTaken();
         still_ = now == taken_ ? still_ + 1 : 0;
-        if (still_ >= 2) {
-            // The output took nothing for two looks: its server is gone. A sound still to be
-            // heard tries a new output at once (the server may be back already).
-            close();
-            saySoundServerGone();
-            if (mixer_.sounding() && !open())
-                mixer_.stop();
-            answer(done_);
-            return;
-        }
         taken_ = now;
         if (mixer_.sounding()) {
             quiet_ = 0;
+            // An output that takes no sound for this long has lost its server: a sound server
+            // may take its time over a fresh stream, never this long. The next sound opens a
+            // new output.
+            if (still_ * kWatchMs >= kLostMs) {
+                close();
+                mixer_.stop();
+                saySoundServerGone();
+                answer(done_);
+            }
             return;
         }
+        // Quiet for a while: the output goes (one whose server went meanwhile, too).
         if (++quiet_ * kWatchMs >= kLingerMs) {
             close();
             answer(done_);

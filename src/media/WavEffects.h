@@ -53,8 +53,11 @@ public:
     // Quiet this long after a sound, the output closes: an open output costs a few per cent
     // of a core in wake-ups, opening a new one at the next move only a hundredth of a second.
     static constexpr int kLingerMs = 500;
-    // How often an open output is looked at for taking samples.
+    // How often an open output is looked at for taking samples, and how long one that takes
+    // none while a sound is due is given before it counts as lost. A fresh stream on a quiet
+    // sound server can wait a second or two before the server starts taking its samples.
     static constexpr int kWatchMs = 250;
+    static constexpr int kLostMs = 3000;
     static constexpr int kRate = 44100;
     // Short periods: a sound starts within a few hundredths of a second of the move.
     static constexpr int kPeriodFrames = 512;
