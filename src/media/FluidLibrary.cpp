@@ -12,6 +12,7 @@
 
 #include <dlfcn.h>
 
+#include <atomic>
 #include <mutex>
 
 namespace kruizel {
@@ -44,6 +45,27 @@ template <typename F> F symbol(const char *name)
 bool fluidSynthAvailable()
 {
     return library() != nullptr;
+}
+
+QString openAudioOutput(fluid_settings_t *settings, int periodFrames, int periods, const QString &pulseSink,
+                        const std::function<bool()> &open)
+{
+    fluid_settings_setint(settings, "audio.period-size", periodFrames);
+    fluid_settings_setint(settings, "audio.periods", periods);
+    if (!pulseSink.isEmpty())
+        fluid_settings_setstr(settings, "audio.pulseaudio.device", pulseSink.toUtf8().constData());
+    static std::atomic<bool> alsaMissing { false };
+    for (const char *name : { "pulseaudio", "alsa" }) {
+        const bool alsa = QByteArrayView(name) == "alsa";
+        if (alsa && alsaMissing)
+            break;
+        fluid_settings_setstr(settings, "audio.driver", name);
+        if (open())
+            return QString::fromLatin1(name);
+        if (alsa)
+            alsaMissing = true;
+    }
+    return {};
 }
 
 } // namespace kruizel

@@ -1,6 +1,12 @@
 // FluidSynth, opened on first use rather than with the program.
 #pragma once
 
+#include <QString>
+
+#include <functional>
+
+typedef struct _fluid_hashtable_t fluid_settings_t;
+
 namespace kruizel {
 
 // The library as Debian installs it (package libfluidsynth3).
@@ -9,5 +15,13 @@ inline constexpr const char *kFluidSynthLibrary = "libfluidsynth.so.3";
 // Opens the library if that has not been tried yet (a missing one is named once); true when it
 // is there. Every FluidSynth call opens it just the same.
 bool fluidSynthAvailable();
+
+// Opens an audio output through FluidSynth's drivers with these settings: PulseAudio first
+// (PipeWire desktops serve it too; its server may come back later, so it is asked every time),
+// then plain ALSA while there is a sound card (one found missing stays missing). open makes
+// the driver once "audio.driver" is set and says whether it did. Returns the name of the driver
+// that opened, or empty when none did.
+QString openAudioOutput(fluid_settings_t *settings, int periodFrames, int periods, const QString &pulseSink,
+                        const std::function<bool()> &open);
 
 } // namespace kruizel

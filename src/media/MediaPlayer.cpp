@@ -1,5 +1,6 @@
 #include "media/MediaPlayer.h"
 
+#include "media/FluidLibrary.h"
 #include "media/MidiCheck.h"
 #include "media/SoundLog.h"
 #include "media/SoundFont.h"
@@ -87,31 +88,12 @@ bool MediaPlayer::startDriver()
     // Without a SoundFont there is nothing to hear; the player still keeps its states.
     if (!options_.audioDriver || !synth_ || soundFontId_ < 0)
         return false;
-    fluid_settings_setint(settings_, "audio.period-size", kPeriodFrames);
-    fluid_settings_setint(settings_, "audio.periods", kPeriods);
-    if (!options_.pulseSink.isEmpty())
-        fluid_settings_setstr(settings_, "audio.pulseaudio.device",
-                              options_.pulseSink.toUtf8().constData());
-    // PulseAudio first (PipeWire desktops serve it too), then plain ALSA. A server may come
-    // later, so PulseAudio is asked each time; a sound card that was missing stays missing.
-    static bool alsaMissing = false;
-    const auto tryDriver = [this](const char *name) {
-        fluid_settings_setstr(settings_, "audio.driver", name);
+    driverName_ = openAudioOutput(settings_, kPeriodFrames, kPeriods, options_.pulseSink, [this] {
         driver_ = new_fluid_audio_driver(settings_, synth_);
-        if (driver_) {
-            driverName_ = QString::fromLatin1(name);
-            everOpened_ = true;
-        }
         return driver_ != nullptr;
-    };
-    if (tryDriver("pulseaudio"))
-        return true;
-    if (!alsaMissing) {
-        if (tryDriver("alsa"))
-            return true;
-        alsaMissing = true;
-    }
-    return false;
+    });
+    everOpened_ = everOpened_ || driver_ != nullptr;
+    return driver_ != nullptr;
 }
 
 void MediaPlayer::stopDriver()

@@ -1,5 +1,6 @@
 #include "media/WavEffects.h"
 
+#include "media/FluidLibrary.h"
 #include "media/SoundLog.h"
 #include "media/SoundPath.h"
 #include "media/WavCheck.h"
@@ -162,29 +163,13 @@ private:
             if (!settings_)
                 return false;
             fluid_settings_setnum(settings_, "synth.sample-rate", kRate);
-            fluid_settings_setint(settings_, "audio.period-size", kPeriodFrames);
-            fluid_settings_setint(settings_, "audio.periods", kPeriods);
             fluid_settings_setstr(settings_, "audio.pulseaudio.media-role", "game");
-            if (!options_.pulseSink.isEmpty())
-                fluid_settings_setstr(settings_, "audio.pulseaudio.device",
-                                      options_.pulseSink.toUtf8().constData());
         }
-        // As for the music: PulseAudio (asked each time, its server may have come back), then
-        // plain ALSA while there is a sound card.
-        static bool alsaMissing = false;
-        const auto tryDriver = [this](const char *name) {
-            fluid_settings_setstr(settings_, "audio.driver", name);
+        driverName_ = openAudioOutput(settings_, kPeriodFrames, kPeriods, options_.pulseSink, [this] {
             driver_ = new_fluid_audio_driver2(settings_, fillOutput, &mixer_);
-            if (driver_)
-                driverName_ = QString::fromLatin1(name);
             return driver_ != nullptr;
-        };
-        bool opened = tryDriver("pulseaudio");
-        if (!opened && !alsaMissing) {
-            opened = tryDriver("alsa");
-            alsaMissing = !opened;
-        }
-        if (!opened) {
+        });
+        if (!driver_) {
             if (everOpened_)
                 saySoundServerGone();
             else
