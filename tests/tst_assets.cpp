@@ -7,6 +7,8 @@
 #include <QSvgRenderer>
 #include <QtEndian>
 
+#include <cmath>
+
 using namespace kruizel;
 
 namespace {
@@ -68,6 +70,22 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("%1 is %2x%3").arg(name).arg(pm.width()).arg(pm.height())));
         if (format == "gif")
             QVERIFY2(pm.hasAlphaChannel(), "a GIF picture keeps a transparent colour");
+
+        // A large GIF has its smaller copy for screens up to 1920 x 1080 (read at 0.525 of the
+        // full size there): the same picture at 0.55 of its size.
+        const QString small = test::gameFolder() + QStringLiteral("/Beeld/klein/") + name;
+        if (format != "gif" || pm.width() < 1000) {
+            QVERIFY2(!QFile::exists(small), qPrintable(small));
+            return;
+        }
+        QImageReader copy(small);
+        copy.setDecideFormatFromContent(true);
+        QCOMPARE(copy.format(), QByteArray("gif"));
+        const QSize want(int(std::ceil(pm.width() * 0.55)), int(std::ceil(pm.height() * 0.55)));
+        QVERIFY2(std::abs(copy.size().width() - want.width()) <= 1 && std::abs(copy.size().height() - want.height()) <= 1,
+                 qPrintable(QStringLiteral("%1 is %2x%3, not %4x%5").arg(small).arg(copy.size().width())
+                                .arg(copy.size().height()).arg(want.width()).arg(want.height())));
+        QVERIFY2(copy.read().hasAlphaChannel(), "the copy keeps the transparent colour");
     }
 
     void designPictures_data()
