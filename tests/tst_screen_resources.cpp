@@ -1,6 +1,8 @@
 // What a screen holds while it waits: hidden fresh screens at rest, pictures read once and
-// shared, and timers that never reach a screen once it is unloaded.
+// shared (the first screen's read ahead), timers that never reach a screen once it is
+// unloaded, and the work that waits for the first window.
 #include "platform/Controls.h"
+#include "platform/FirstFrame.h"
 #include "shell/Shell.h"
 #include "support/TestApp.h"
 #include "variant1/frmOxo1.h"
@@ -11,6 +13,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QWidget>
+#include <QWindow>
 
 using namespace kruizel;
 using namespace kruizel::test;
@@ -45,6 +49,14 @@ void writePicture(const QString &path, QColor colour, QSize size = QSize(8, 8))
     QImage image(size, QImage::Format_RGB32);
     image.fill(colour);
     QVERIFY(image.save(path, "PNG"));
+}
+
+// Windows an earlier test left shown would count as the first window.
+void hideEveryWindow()
+{
+    const auto windows = QGuiApplication::topLevelWindows();
+    for (QWindow *w : windows)
+        w->hide();
 }
 
 } // namespace
@@ -183,6 +195,63 @@ private Q_SLOTS:
         const QPixmap p = pictures.load(QStringLiteral("\\kruizel.gif"));
         QCOMPARE(p.size(), size);
         QCOMPARE(p.toImage().pixelColor(p.width() / 2, p.height() / 2), colour);
+    }
+
+    // A picture read ahead on its own thread is the picture load() would have read, and a
+    // missing one is as missing as ever.
+    void aPictureReadAheadIsTheSamePicture()
+    {
+        QTemporaryDir dir;
+        writePicture(dir.filePath(QStringLiteral("kruizel.gif")), Qt::green, QSize(400, 200));
+        Pictures ahead(dir.path());
+        ahead.setLargestScreen(QSize(1280, 800));
+        ahead.prefetch(QStringLiteral("kruizel.gif"));
+        ahead.prefetch(QStringLiteral("weg.gif"));
+        const QPixmap read = ahead.load(QStringLiteral("\\kruizel.gif"));
+        QCOMPARE(read.size(), QSize(156, 78));
+        QCOMPARE(read.toImage().pixelColor(78, 39), QColor(Qt::green));
+        QVERIFY(ahead.load(QStringLiteral("weg.gif")).isNull());
+        // Read once: a second load is the same copy.
+        QCOMPARE(ahead.load(QStringLiteral("kruizel.gif")).cacheKey(), read.cacheKey());
+    }
+
+    // What waits for the first window runs once that window is painted, not before; later
+    // it runs at the next turn of the event loop; never once its owner is gone.
+    void workWaitsForTheFirstWindow()
+    {
+        hideEveryWindow();
+        QObject owner;
+        int before = 0, after = 0, orphan = 0;
+        afterFirstFrame(&owner, [&] { ++before; }, 60000);
+        {
+            QObject gone;
+            afterFirstFrame(&gone, [&] { ++orphan; }, 60000);
+        }
+        QTest::qWait(50);
+        QCOMPARE(before, 0);
+        QWidget window;
+        window.resize(200, 100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(before, 1);
+        afterFirstFrame(&owner, [&] { ++after; }, 60000);
+        QCOMPARE(after, 0);
+        QTRY_COMPARE(after, 1);
+        QTest::qWait(50);
+        QCOMPARE(before, 1);
+        QCOMPARE(after, 1);
+        QCOMPARE(orphan, 0);
+    }
+
+    // With no window at all (no display), it runs after the fallback time.
+    void workRunsWithoutAWindowAfterAWhile()
+    {
+        hideEveryWindow();
+        QObject owner;
+        int ran = 0;
+        afterFirstFrame(&owner, [&] { ++ran; }, 200);
+        QCOMPARE(ran, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(ran, 1, 5000);
     }
 
     void picturesBesideTheProgramComeBeforeTheInstalledOnes_data()
