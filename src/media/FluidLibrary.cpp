@@ -19,6 +19,9 @@ namespace kruizel {
 
 namespace {
 
+// The library as Debian installs it (package libfluidsynth3).
+constexpr const char *kFluidSynthLibrary = "libfluidsynth.so.3";
+
 void *library()
 {
     static void *handle = nullptr;
@@ -41,11 +44,6 @@ template <typename F> F symbol(const char *name)
 }
 
 } // namespace
-
-bool fluidSynthAvailable()
-{
-    return library() != nullptr;
-}
 
 QString openAudioOutput(fluid_settings_t *settings, int periodFrames, int periods, const QString &pulseSink,
                         const std::function<bool()> &open)

@@ -1,4 +1,5 @@
-// FluidSynth, opened on first use rather than with the program.
+// Audio outputs through FluidSynth, which is opened on first use rather than with the program
+// (FluidLibrary.cpp).
 #pragma once
 
 #include <QString>
@@ -8,13 +9,6 @@
 typedef struct _fluid_hashtable_t fluid_settings_t;
 
 namespace kruizel {
-
-// The library as Debian installs it (package libfluidsynth3).
-inline constexpr const char *kFluidSynthLibrary = "libfluidsynth.so.3";
-
-// Opens the library if that has not been tried yet (a missing one is named once); true when it
-// is there. Every FluidSynth call opens it just the same.
-bool fluidSynthAvailable();
 
 // Opens an audio output through FluidSynth's drivers with these settings: PulseAudio first
 // (PipeWire desktops serve it too; its server may come back later, so it is asked every time),

@@ -283,15 +283,6 @@ void WavEffects::play(const QString &path)
                               Qt::QueuedConnection);
 }
 
-void WavEffects::askReport()
-{
-    if (!thread_.isRunning())
-        thread_.start();
-    const quint64 request = ++sent_;
-    QMetaObject::invokeMethod(worker_, [engine = engine_, request] { engine->answer(request); },
-                              Qt::QueuedConnection);
-}
-
 void WavEffects::take(const Report &report)
 {
     if (report.request >= last_.request)

@@ -92,8 +92,6 @@ public:
     // True once every sound asked for so far has been answered; the report is then current.
     bool answered() const { return last_.request == sent_; }
     const Report &lastReport() const { return last_; }
-    // Asks the sound thread for a fresh report (tests, benchmarks).
-    void askReport();
 
 private:
     class Engine;
