@@ -140,10 +140,8 @@ frmOxo1::frmOxo1(Context &ctx)
 
     flikkerTimer_ = &addTimer(1, false, [this] { flikkerStap(); });
 
-    maakBordToetsen(BoardKeys::cellsOf(Vakje), [this](int k) { Vakje_Click(k); }, [this](int k) {
-        const QString t = Vakje[static_cast<std::size_t>(k)]->text();
-        return t.isEmpty() ? QStringLiteral("leeg") : t;
-    });
+    maakBordToetsen(BoardKeys::cellsOf(Vakje), [this](int k) { Vakje_Click(k); },
+                    [this](int k) { return inhoud(bord().at(k)); });
 }
 
 frmOxo1::~frmOxo1() = default;

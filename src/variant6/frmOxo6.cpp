@@ -26,12 +26,6 @@ const QString kHarpo = QStringLiteral(".\\Geluid\\harpo.wav");
 const QString kJouwBeurt = QStringLiteral("jouw beurt !");
 const QString kBeurtComputer = QStringLiteral("beurt aan de computer !");
 
-// A design picture compiled into the program; the cells and strokes draw it afresh at their size.
-QPixmap ontwerp(const QString &naam, QSize maat)
-{
-    return designPicture(naam, maat);
-}
-
 QLabel *verborgenPrent(QWidget *parent, const QString &name, const QPixmap &pm)
 {
     auto *l = new QLabel(parent);
@@ -49,8 +43,8 @@ frmOxo6::frmOxo6(Context &ctx)
     setWindowButtons(WindowButtons::None);
     DesignCanvas &c = canvas();
 
-    picX = verborgenPrent(&c, QStringLiteral("picX"), ontwerp(QStringLiteral("v6_x.svg"), { 400, 400 }));
-    picO = verborgenPrent(&c, QStringLiteral("picO"), ontwerp(QStringLiteral("v6_o.svg"), { 400, 400 }));
+    picX = verborgenPrent(&c, QStringLiteral("picX"), designPicture(QStringLiteral("v6_x.svg"), { 400, 400 }));
+    picO = verborgenPrent(&c, QStringLiteral("picO"), designPicture(QStringLiteral("v6_o.svg"), { 400, 400 }));
     picLeeg = verborgenPrent(&c, QStringLiteral("picLeeg"), QPixmap());
 
     for (int k = 1; k <= 9; ++k) {
@@ -75,8 +69,8 @@ frmOxo6::frmOxo6(Context &ctx)
     Shape1->setRect(QRectF(360, 120, 5415, 5895));
 
     // The strokes over a won line: three rows, three columns, then 3-5-7 and 1-5-9.
-    const QPixmap h = ontwerp(QStringLiteral("v6_stroke_h.svg"), { 1083, 81 });
-    const QPixmap vert = ontwerp(QStringLiteral("v6_stroke_v.svg"), { 81, 1083 });
+    const QPixmap h = designPicture(QStringLiteral("v6_stroke_h.svg"), { 1083, 81 });
+    const QPixmap vert = designPicture(QStringLiteral("v6_stroke_v.svg"), { 81, 1083 });
     const std::array<std::pair<QRect, QPixmap>, 8> strepen{ {
         { QRect(360, 1080, 5415, 405), h },
         { QRect(360, 2880, 5415, 405), h },
@@ -84,8 +78,8 @@ frmOxo6::frmOxo6(Context &ctx)
         { QRect(1080, 360, 405, 5415), vert },
         { QRect(2880, 360, 405, 5415), vert },
         { QRect(4680, 360, 405, 5415), vert },
-        { QRect(360, 360, 5445, 5445), ontwerp(QStringLiteral("v6_stroke_d2.svg"), { 1089, 1089 }) },
-        { QRect(360, 360, 5445, 5445), ontwerp(QStringLiteral("v6_stroke_d1.svg"), { 1089, 1089 }) },
+        { QRect(360, 360, 5445, 5445), designPicture(QStringLiteral("v6_stroke_d2.svg"), { 1089, 1089 }) },
+        { QRect(360, 360, 5445, 5445), designPicture(QStringLiteral("v6_stroke_d1.svg"), { 1089, 1089 }) },
     } };
     for (std::size_t k = 0; k < strepen.size(); ++k) {
         auto *l = new ImageControl(&c);

@@ -175,7 +175,7 @@ frmOxo7::frmOxo7(Context &ctx)
     maakBordToetsen(BoardKeys::cellsOf(cmdVakje), [this](int k) { cmdVakje[static_cast<std::size_t>(k)]->click(); },
                     [this](int k) {
                         const Mark m = board_.at(k);
-                        return m == oxo7::kJij ? kJijTekst : m == oxo7::kPc ? kPcTekst : QStringLiteral("leeg");
+                        return m == oxo7::kJij ? kJijTekst : m == oxo7::kPc ? kPcTekst : inhoud(Mark::Empty);
                     });
 }
 
