@@ -21,7 +21,17 @@ build=$work/build
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-# 1. scripts/run, in a build folder of the test's own, offscreen. The script ends by starting
+# 1. scripts/run with no display at all (a terminal over ssh): it builds the game all the same,
+#    then says there is nothing to start it on, and fails.
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM KRUIZEL_BUILD_DIR=$build \
+  "$top/scripts/run" >"$work/nodisplay.log" 2>&1
+rc=$?
+[ "$rc" -ne 0 ] || fail "scripts/run without a display ended with status 0"
+[ -x "$build/game/kruizel" ] || fail "scripts/run without a display did not build the game first"
+grep -qxF "kruizel: the game is built ($build/game/kruizel), but there is no display to start it on" \
+  "$work/nodisplay.log" || { cat "$work/nodisplay.log"; fail "scripts/run without a display did not say so"; }
+
+# 2. scripts/run, in the same build folder, offscreen. The script ends by starting
 #    the game in its own place (exec), so the process becomes the game once the build is done.
 KRUIZEL_BUILD_DIR=$build QT_QPA_PLATFORM=offscreen DISPLAY=${DISPLAY:-:0} \
   "$top/scripts/run" >"$work/run.log" 2>&1 &
@@ -50,7 +60,7 @@ fi
 game_pid=
 grep -E "kruizel: (picture|music file)" "$work/run.log" && fail "the game started by scripts/run misses a file"
 
-# 2. cmake --install build (into a prefix of the test's own rather than /usr/local).
+# 3. cmake --install build (into a prefix of the test's own rather than /usr/local).
 prefix=$work/prefix
 if cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1; then
   for f in games/kruizel share/games/kruizel/Beeld/kruizel.gif \
@@ -63,7 +73,7 @@ else
   fail "cmake --install after scripts/run"
 fi
 
-# 3. cpack -G DEB inside build: the game alone is built and packed.
+# 4. cpack -G DEB inside build: the game alone is built and packed.
 if (cd "$build" && cpack -G DEB) >"$work/cpack.log" 2>&1; then
   deb=$(ls "$build"/kruizel_*.deb 2>/dev/null | head -n1)
   if [ -z "$deb" ]; then

@@ -56,12 +56,17 @@ private:
 };
 
 // A control of a screen by its name; a missing one stops the test program at once.
+// Looked up as a widget and cast after: the game's own controls have no meta-object of their
+// own, and newer Qt refuses such a class in findChild.
 template <class T = QWidget> T *control(const QWidget &screen, const QString &name)
 {
-    T *found = screen.findChild<T *>(name);
-    if (!found)
-        qFatal("no control %s", qPrintable(name));
-    return found;
+    const auto named = screen.findChildren<QWidget *>(name);
+    for (QWidget *w : named) {
+        if (auto *found = dynamic_cast<T *>(w))
+            return found;
+    }
+    qFatal("no control %s", qPrintable(name));
+    return nullptr;
 }
 
 // The items of a variant screen's menu, top to bottom; "-" for a separator.
