@@ -378,9 +378,10 @@ private Q_SLOTS:
         QVERIFY(f.w(QStringLiteral("imgXO1"))->isVisible());
         QCOMPARE(boardBehindTheBox, QStringLiteral("XXX/O#O/###"));
         QVERIFY(!f.screen.controleLoopt());
-        // The board is cleared under the cover after the end: its last word stays.
+        // The end stops the clearing: the last board stays under the cover, and so does the
+        // last word.
         f.app.advance(5000);
-        QCOMPARE(f.board(), QStringLiteral(".../.../..."));
+        QCOMPARE(f.board(), QStringLiteral("XXX/O#O/###"));
         QCOMPARE(f.text(QStringLiteral("lblBericht")), QStringLiteral("Alle beurten zijn gespeeld !"));
         QVERIFY(f.coverUp());
         QCOMPARE(f.app.messages.texts().size(), 1);
@@ -456,8 +457,11 @@ private Q_SLOTS:
             QVERIFY(f.waitFor([&] { return f.score() != before; }, 2500));
             QCOMPARE(f.text(QStringLiteral("lblBericht")), result);
             QCOMPARE(f.strokes(), stroke);
-            QVERIFY(f.waitFor([&] { return f.board() == empty; }, 2500));
-            QCOMPARE(f.text(QStringLiteral("lblBericht")), cleared);
+            // The last game of a match opens no board and invites no move: its result stays
+            // the word until the end comes.
+            const bool last = game == games && next != u"computer" && next != u"child";
+            QVERIFY(f.waitFor([&] { return f.board() == (last ? QStringLiteral("###/###/###") : empty); }, 2500));
+            QCOMPARE(f.text(QStringLiteral("lblBericht")), last ? result : cleared);
             QCOMPARE(f.strokes(), QString());
             QVERIFY(f.app.messages.boxes.empty());
         }
@@ -479,6 +483,73 @@ private Q_SLOTS:
             QCOMPARE(f.text(QStringLiteral("lblBericht")), QStringLiteral("Alle beurten zijn gespeeld !"));
             QCOMPARE(f.score(), score);
         }
+    }
+
+    // Once the last game of the match is counted, nothing the child does counts any more:
+    // a click at every frame until well after the end places no mark, plays no sound and
+    // changes no word.
+    void theLastGameInvitesNoMove_data()
+    {
+        QTest::addColumn<double>("random");  // every draw of the computer
+        QTest::addColumn<int>("before");     // games counted before the last one
+        QTest::addColumn<QString>("board");  // set on the child's turn, one game from the end
+        QTest::addColumn<int>("cell");       // the child's last move
+        QTest::addColumn<QString>("result"); // the last game's word
+        QTest::addColumn<QString>("finished"); // the board while the result stands
+        // The computer's first O goes to cell 1 (draw 0.0); it wins with its O in cell 7.
+        QTest::newRow("the computer's move ends the last game")
+            << 0.0 << 19 << "OXX/O../..." << 5 << "De computer wint deze beurt !" << "OXX/OX#/O##";
+        // The computer's O in cell 4 (draw 0.35) keeps the controller running: the child's win
+        // is counted at once and again at its tick, the second count reaching the total.
+        QTest::newRow("a double count reaches the total")
+            << 0.35 << 18 << "XX./O../..." << 3 << "Jij wint deze beurt !" << "XXX/O##/###";
+    }
+    void theLastGameInvitesNoMove()
+    {
+        QFETCH(double, random);
+        QFETCH(int, before);
+        QFETCH(QString, board);
+        QFETCH(int, cell);
+        QFETCH(QString, result);
+        QFETCH(QString, finished);
+        ScriptedRandom draws{ random };
+        Fixture f(&draws);
+        f.starten();
+        const auto childToMove = [&] {
+            return f.screen.aanDeBeurt() == 1 && f.text(QStringLiteral("lblBericht")) == u"jouw beurt !";
+        };
+        QVERIFY(f.waitFor(childToMove, 3000));
+        // The games before: a computer's win shown and counted again and again, as a double
+        // count does.
+        f.screen.zetBord(Oxo6::parseBord("OOO/X#X/###"));
+        for (int i = 0; i < before; ++i)
+            Oxo6::ControleerBord(f.app.screens);
+        QVERIFY(f.waitFor(childToMove, 3000));
+        f.screen.zetBord(Oxo6::parseBord(board.toStdString()));
+        f.clickCell(cell);
+        QVERIFY(f.waitFor([&] { return f.text(QStringLiteral("txtScoreTotaal")) == u"20"; }, 5000));
+        QCOMPARE(f.board(), finished);
+        QCOMPARE(f.text(QStringLiteral("lblBericht")), result);
+        f.clearSounds();
+
+        QStringList words{ f.text(QStringLiteral("lblBericht")) };
+        QStringList boards{ f.board() };
+        for (int frame = 0; frame < 600; ++frame) {
+            f.clickCell(frame % 9 + 1);
+            f.app.advance(16);
+            if (words.last() != f.text(QStringLiteral("lblBericht")))
+                words << f.text(QStringLiteral("lblBericht"));
+            if (boards.last() != f.board())
+                boards << f.board();
+        }
+        QCOMPARE(words, (QStringList{ result, QStringLiteral("Alle beurten zijn gespeeld !") }));
+        QCOMPARE(boards, (QStringList{ finished, QStringLiteral("###/###/###") }));
+        QCOMPARE(f.sounds(), QStringList());
+        QCOMPARE(f.app.messages.texts(),
+                 QStringList{ QStringLiteral(
+                     "Je werd verslagen door de computer ! Kies in het menu voor 'Opnieuw spelen' of 'Stoppen'.") });
+        QVERIFY(f.coverUp());
+        QVERIFY(!f.screen.controleLoopt());
     }
 
     void theFallbackMove_data()

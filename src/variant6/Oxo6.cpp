@@ -70,6 +70,11 @@ bool EindeMatch(frmOxo6 &f)
     const bool gemeld = f.eindeGemeld();
     f.TimerTerugval->setEnabled(false);
     f.tmrControle->setEnabled(false);
+    // Nothing may place a mark or clear the board once the match is over.
+    for (Timer *t : f.celTimers)
+        t->setEnabled(false);
+    for (Timer *t : f.wisTimers)
+        t->setEnabled(false);
     if (gemeld)
         return true;
     f.lblBericht->setText(QStringLiteral("Alle beurten zijn gespeeld !"));

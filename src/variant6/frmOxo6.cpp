@@ -361,6 +361,11 @@ void frmOxo6::imgVakje_Click(int vakje)
 
 void frmOxo6::CelTimer_Timer(int vakje)
 {
+    // A mark never lands under the cover of a finished match.
+    if (eindeGemeld()) {
+        celTimer(vakje).setEnabled(false);
+        return;
+    }
     if (AanDeBeurt != 1 && AanDeBeurt != 2)
         return;
     const bool x = AanDeBeurt == 1;
@@ -454,21 +459,26 @@ void frmOxo6::Wis_Timer(int welke)
 {
     for (ImageControl *l : Lijn)
         l->hide();
+    // Once every game of the match is counted no move is invited: the board stays closed, the
+    // result stays the last word, and the end comes at the controller's next tick, whoever's
+    // turn it is.
+    const bool matchVol = txtScoreTotaal->text().toInt() >= AantalBeurten;
     for (int k = 1; k <= 9; ++k) {
         toon(k, Mark::Empty);
-        zetOpen(k, true);
+        zetOpen(k, !matchVol);
     }
     wisTimers[static_cast<std::size_t>(welke)]->setEnabled(false);
-    // Under the cover of a finished match the last word stays "Alle beurten zijn gespeeld !".
-    if (eindeGemeld())
+    if (matchVol) {
+        if (!eindeGemeld())
+            StartControle();
         return;
+    }
     const bool computer = welke == 0 || (welke == 2 && AanDeBeurt == 2);
     lblBericht->setText(computer ? kBeurtComputer : kJouwBeurt);
     // The controller may have spent its tick counting the finished board again, and the
     // one-second timer may have stopped before: the computer then starts on its own turn
-    // (every turn is its own when it plays itself). A match whose last game has been counted
-    // is announced at the controller's next tick, whoever's turn it is.
-    if (AanDeBeurt == 2 || computerSolo() || txtScoreTotaal->text().toInt() >= AantalBeurten)
+    // (every turn is its own when it plays itself).
+    if (AanDeBeurt == 2 || computerSolo())
         StartControle();
 }
 
