@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QWindow>
 #include <QScrollBar>
 
 using namespace kruizel;
@@ -145,6 +146,9 @@ private Q_SLOTS:
         QVERIFY(intro && intro->screenId() == ScreenId::Intro);
         QVERIFY(intro->windowFlags() & Qt::FramelessWindowHint);
         QVERIFY(v1.isVisible());
+        // Tied to the screen it stands over, so that no window system lets it fall behind.
+        QVERIFY(intro->windowHandle() && v1.windowHandle());
+        QCOMPARE(intro->windowHandle()->transientParent(), v1.windowHandle());
         app.advance(2999);
         QCOMPARE(count(app, ScreenId::Intro), 1);
         app.advance(1);
@@ -162,6 +166,7 @@ private Q_SLOTS:
         QVERIFY(&shared1 != fresh);
         app.trigger(*fresh, QStringLiteral("mnuIntro"));
         QCOMPARE(app.front()->screenId(), ScreenId::Intro);
+        QCOMPARE(app.front()->windowHandle()->transientParent(), fresh->windowHandle());
         QVERIFY(fresh->isVisible());
         app.advance(2999);
         QVERIFY(!shared1.isVisible());

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -75,10 +76,33 @@ void Screen::showScreen()
             r.moveCenter(where->availableGeometry().center());
             move(r.topLeft());
         }
+        if (shownOver_ && shownOver_->isVisible()) {
+            winId(); // the native window, to be tied to the one below before it is mapped
+            if (windowHandle() && shownOver_->windowHandle())
+                windowHandle()->setTransientParent(shownOver_->windowHandle());
+        }
         show();
     }
     raise();
     activateWindow();
+}
+
+void Screen::fitRestoredWindow()
+{
+    QScreen *where = screen();
+    if (!where || !isVisible() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+        return;
+    const QRect area = where->availableGeometry();
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                         outer.bottom() - inner.bottom());
+    const QSize room = area.size().shrunkBy(frame);
+    if (inner.width() > room.width() || inner.height() > room.height())
+        resize(inner.size().boundedTo(room));
+    // Where the window system lets a window place itself, the frame goes back inside the area.
+    if (!area.contains(frameGeometry()) && !QGuiApplication::platformName().startsWith(u"wayland"))
+        move(area.topLeft());
 }
 
 void Screen::stopTimers()
@@ -188,6 +212,11 @@ void Screen::resizeEvent(QResizeEvent *e)
 {
     QMainWindow::resizeEvent(e);
     scaleMenus();
+    // A maximised screen restored to its normal size: the window system tells the new frame
+    // only now. A size the game sets itself is left as it is.
+    const Qt::WindowStates notNormal = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
+    if (e->spontaneous() && kind_ == WindowKind::Maximised && isVisible() && !(windowState() & notNormal))
+        QMetaObject::invokeMethod(this, [this] { fitRestoredWindow(); }, Qt::QueuedConnection);
 }
 
 void Screen::showEvent(QShowEvent *e)

@@ -7,6 +7,7 @@
 #include "platform/Scheduler.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -46,6 +47,10 @@ public:
     virtual void stopEverything();
     // Shows the screen as its window kind asks.
     void showScreen();
+    // The screen a small screen is shown over (the Intro over variant 1) becomes its transient
+    // parent, so that every window system, Wayland's included, keeps it above and centred on
+    // that screen.
+    void setShownOver(Screen *below) { shownOver_ = below; }
 
     // Writes a hidden text field of this screen by its name (values passed between screens).
     void setTextField(const QString &name, const QString &text);
@@ -90,6 +95,9 @@ protected:
 private:
     // The menu bar and its menus take the scale of the design, as the message boxes do.
     void scaleMenus();
+    // A maximised screen restored to its normal size keeps its frame within the screen's
+    // available area (the normal size fills the screen, and a title bar comes on top of it).
+    void fitRestoredWindow();
 
     ScreenId id_;
     WindowKind kind_;
@@ -100,6 +108,7 @@ private:
     bool unloaded_ = false;
     bool retired_ = false;
     QSize smallDesignSize_; // a small centred screen's size on an 800 x 600 monitor
+    QPointer<Screen> shownOver_;
 };
 
 // Reads a counter kept as decimal text, adds one and writes it back without leading zeros.

@@ -119,7 +119,9 @@ void nav::stoppen(Screen &from)
 void nav::intro(VariantScreen &from)
 {
     ScreenRegistry &screens = from.context().screens;
-    screens.show(screens.fresh(ScreenId::Intro));
+    Screen &intro = screens.fresh(ScreenId::Intro);
+    intro.setShownOver(&from);
+    screens.show(intro);
 }
 
 void nav::info(VariantScreen &from)

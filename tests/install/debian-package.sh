@@ -40,6 +40,7 @@ for dep in libqt6widgets6 libqt6svg6 libfluidsynth3 libstdc++6 fonts-liberation2
   [[ ",$depends," == *", $dep"* || ",$depends," == *",$dep"* ]] || fail "does not depend on $dep"
 done
 dpkg-deb --field "$deb" Recommends | grep -q "soundfont" || fail "does not recommend a SoundFont"
+dpkg-deb --field "$deb" Recommends | grep -qw "qt6-wayland" || fail "does not recommend Qt's Wayland plug-in"
 [ "$(dpkg-deb --field "$deb" Section)" = games ] || fail "not in section games"
 
 # Lintian, Debian's own check of a package: no error, no warning. Overrides, if ever needed,
