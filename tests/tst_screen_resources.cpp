@@ -215,6 +215,62 @@ private Q_SLOTS:
         QCOMPARE(ahead.load(QStringLiteral("kruizel.gif")).cacheKey(), read.cacheKey());
     }
 
+    // The first window on a screen that needs a picture's full size comes up with its smaller
+    // copy and gets the whole picture once it has been read; on a smaller screen, or without
+    // a copy, it is the picture load() reads, at once, and nothing follows.
+    void theFirstWindowDoesNotWaitForTheWholePicture_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<bool>("copy");
+        QTest::addColumn<QSize>("now");
+        QTest::addColumn<QColor>("nowColour");
+        QTest::addColumn<QSize>("later"); // empty: nothing follows
+        QTest::newRow("3840 x 2160: the copy, then the whole")
+            << QSize(3840, 2160) << true << QSize(220, 110) << QColor(Qt::red) << QSize(400, 200);
+        QTest::newRow("2560 x 1440: the copy, then the whole")
+            << QSize(2560, 1440) << true << QSize(220, 110) << QColor(Qt::red) << QSize(280, 140);
+        QTest::newRow("1280 x 800: the copy is the picture") << QSize(1280, 800) << true << QSize(156, 78)
+                                                            << QColor(Qt::red) << QSize();
+        QTest::newRow("3840 x 2160 without a copy: the whole at once")
+            << QSize(3840, 2160) << false << QSize(400, 200) << QColor(Qt::green) << QSize();
+    }
+    void theFirstWindowDoesNotWaitForTheWholePicture()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(bool, copy);
+        QFETCH(QSize, now);
+        QFETCH(QColor, nowColour);
+        QFETCH(QSize, later);
+        QTemporaryDir dir;
+        writePicture(dir.filePath(QStringLiteral("kruizel.gif")), Qt::green, QSize(400, 200));
+        if (copy) {
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("klein")));
+            writePicture(dir.filePath(QStringLiteral("klein/kruizel.gif")), Qt::red, QSize(220, 110));
+        }
+        Pictures ahead(dir.path());
+        ahead.setLargestScreen(screen);
+        ahead.prefetch(QStringLiteral("kruizel.gif"));
+        QPixmap sharp;
+        int calls = 0;
+        const QPixmap first = ahead.loadSoon(QStringLiteral("\\kruizel.gif"), [&](const QPixmap &p) {
+            sharp = p;
+            ++calls;
+        });
+        QCOMPARE(first.size(), now);
+        QCOMPARE(first.toImage().pixelColor(first.width() / 2, first.height() / 2), nowColour);
+        QCOMPARE(calls, 0); // never inside the call
+        if (later.isValid()) {
+            QTRY_COMPARE(calls, 1);
+            QCOMPARE(sharp.size(), later);
+            QCOMPARE(sharp.toImage().pixelColor(sharp.width() / 2, sharp.height() / 2), QColor(Qt::green));
+            // The whole picture is the one every later screen shares.
+            QCOMPARE(ahead.load(QStringLiteral("kruizel.gif")).cacheKey(), sharp.cacheKey());
+        } else {
+            QTest::qWait(100);
+            QCOMPARE(calls, 0);
+        }
+    }
+
     // What waits for the first window runs once that window is painted, not before; later
     // it runs at the next turn of the event loop; never once its owner is gone.
     void workWaitsForTheFirstWindow()

@@ -75,24 +75,36 @@ QSize Pictures::largestScreen() const
 
 namespace {
 
+// The share of a picture's own size that the largest screen can show (the files are made for
+// 3840 x 2160), with a little to spare, as the menu bar and the window's frame take their
+// share differently on each screen.
+double shareFor(QSize screen)
+{
+    return 1.05 * std::max(screen.width() / 3840.0, screen.height() / 2160.0);
+}
+
+// A large GIF's smaller copy, beside it in klein/.
+QString smallCopyOf(const QString &path)
+{
+    const QFileInfo file(path);
+    return file.dir().filePath(QStringLiteral("klein/") + file.fileName());
+}
+
 // Reads a picture at the size the largest screen can show; any thread.
 PictureRead readPicture(const QString &path, QSize screen)
 {
     QImageReader reader(path, pictureFormat(path));
-    // A little to spare, as the menu bar and the window's frame take their share differently
-    // on each screen.
     const QSize full = reader.size();
     QSize wanted;
     if (screen.isValid() && full.isValid()) {
-        const double f = 1.05 * std::max(screen.width() / 3840.0, screen.height() / 2160.0);
+        const double f = shareFor(screen);
         if (f < 1.0)
             wanted = (QSizeF(full) * f).toSize();
     }
     // A large GIF is decoded whole before it is scaled; its smaller copy beside it (klein/)
     // serves screens up to about 1920 x 1080 at the same size in a fraction of the time.
     if (wanted.isValid()) {
-        const QFileInfo file(path);
-        const QString smallPath = file.dir().filePath(QStringLiteral("klein/") + file.fileName());
+        const QString smallPath = smallCopyOf(path);
         QImageReader small(smallPath, pictureFormat(smallPath));
         const QSize smallSize = small.size();
         if (smallSize.isValid() && smallSize.width() >= wanted.width() && smallSize.height() >= wanted.height()) {
@@ -114,12 +126,59 @@ void Pictures::prefetch(const QString &name)
     const QString path = pathOf(name);
     if (cache_.contains(path) || pending_.contains(path))
         return;
-    pending_.insert(path, std::async(std::launch::async, readPicture, path, largestScreen()).share());
+    if (!readNotices_)
+        readNotices_ = std::make_unique<QObject>();
+    QObject *notices = readNotices_.get();
+    const QSize screen = largestScreen();
+    pending_.insert(path, std::async(std::launch::async, [this, notices, path, screen] {
+                              PictureRead read = readPicture(path, screen);
+                              QMetaObject::invokeMethod(notices, [this, path] { fullPictureRead(path); },
+                                                        Qt::QueuedConnection);
+                              return read;
+                          }).share());
+    // A screen that shows the picture at its full size may start with its smaller copy.
+    const QString smallPath = smallCopyOf(path);
+    if ((!screen.isValid() || shareFor(screen) > 0.55) && QFileInfo::exists(smallPath)) {
+        previews_.insert(path, std::async(std::launch::async, [smallPath] {
+                                   QImageReader small(smallPath, pictureFormat(smallPath));
+                                   QImage image = small.read();
+                                   return PictureRead{ image, image.isNull() ? small.errorString() : QString() };
+                               }).share());
+    }
+}
+
+QPixmap Pictures::loadSoon(const QString &name, std::function<void(const QPixmap &)> sharper)
+{
+    const QString path = pathOf(name);
+    const auto preview = previews_.find(path);
+    if (preview == previews_.end() || !pending_.contains(path))
+        return loadPath(path);
+    const PictureRead small = preview->get();
+    previews_.erase(preview);
+    if (small.image.isNull())
+        return loadPath(path);
+    sharper_[path].push_back(std::move(sharper));
+    return QPixmap::fromImage(small.image);
+}
+
+void Pictures::fullPictureRead(const QString &path)
+{
+    previews_.remove(path);
+    const auto waiting = sharper_.take(path);
+    if (waiting.empty())
+        return; // load() takes it when a screen asks
+    const QPixmap picture = loadPath(path);
+    for (const auto &sharper : waiting)
+        sharper(picture);
 }
 
 QPixmap Pictures::load(const QString &name) const
 {
-    const QString path = pathOf(name);
+    return loadPath(pathOf(name));
+}
+
+QPixmap Pictures::loadPath(const QString &path) const
+{
     // Screens that stay loaded for the whole run (hidden fresh ones) then hold no copy of
     // their own, and a missing file is named once.
     const auto cached = cache_.constFind(path);

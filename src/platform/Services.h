@@ -3,10 +3,14 @@
 
 #include <QHash>
 #include <QImage>
+#include <QObject>
 #include <QPixmap>
 #include <QString>
 
+#include <functional>
 #include <future>
+#include <memory>
+#include <vector>
 
 namespace kruizel {
 
@@ -52,19 +56,33 @@ public:
     QPixmap load(const QString &name) const;
     QString pathOf(const QString &name) const;
     // Starts reading a picture on a thread of its own while the screen that shows it is being
-    // built; load() then waits for it, if it has to, and takes it from there.
+    // built; load() then waits for it, if it has to, and takes it from there. Where the
+    // largest screen needs the picture at its full size, its smaller copy is read beside it,
+    // for loadSoon().
     void prefetch(const QString &name);
+    // For the first screen: a prefetched picture that needs its full size is given at once as
+    // its smaller copy (the same picture, drawn stretched to the same place), and the full
+    // picture goes to `sharper`, on this thread, once it has been read, so that the first
+    // window does not wait for the whole file. Otherwise it is load().
+    QPixmap loadSoon(const QString &name, std::function<void(const QPixmap &)> sharper);
     // The largest screen in device pixels; by default the largest screen of the desktop.
     void setLargestScreen(QSize pixels) { largestScreen_ = pixels; }
 
 private:
     QSize largestScreen() const;
+    QPixmap loadPath(const QString &path) const;
+    void fullPictureRead(const QString &path);
 
     QString folder_;
     QString fallback_;
     QSize largestScreen_;
     mutable QHash<QString, QPixmap> cache_;
+    // Told on the interface thread when a prefetched picture has been read; declared before
+    // the reads, which finish (their futures wait in their destructors) before it goes.
+    std::unique_ptr<QObject> readNotices_;
+    QHash<QString, std::vector<std::function<void(const QPixmap &)>>> sharper_;
     mutable QHash<QString, std::shared_future<PictureRead>> pending_;
+    QHash<QString, std::shared_future<PictureRead>> previews_;
 };
 
 class QtMessageBoxes : public MessageBoxes {

@@ -8,6 +8,7 @@
 #include "variant1/Computer1.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -153,7 +154,13 @@ std::vector<QWidget *> frmOxo1::instellingen() const
 
 void frmOxo1::Form_Load()
 {
-    imgOxo->setPicture(ctx_.pictures.load(QStringLiteral("\\kruizel.gif")));
+    // The first window of the game: on a large screen it comes up with the picture's smaller
+    // copy and sharpens once the whole file has been read.
+    const QPointer<QWidget> picture(imgOxo);
+    imgOxo->setPicture(ctx_.pictures.loadSoon(QStringLiteral("\\kruizel.gif"), [picture](const QPixmap &sharp) {
+        if (picture)
+            static_cast<ImageControl *>(picture.data())->setPicture(sharp);
+    }));
     Muziek::StartMuziek(ctx_.screens);
     Muziek::MuziekAanUit(ctx_.screens);
     Muziek::MuziekAanUit(ctx_.screens);
