@@ -1,6 +1,7 @@
 // Kruizel: seven games of noughts and crosses for children, against the computer.
 #include "board/Random.h"
 #include "frame/Context.h"
+#include "media/GameBeeper.h"
 #include "media/RealMedia.h"
 #include "platform/Application.h"
 #include "platform/FirstFrame.h"
@@ -47,11 +48,12 @@ int main(int argc, char *argv[])
     QtMessageBoxes messages(&scheduler);
     ClockRandom random(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     random.randomize();
-    QtBeeper beeper;
     Pictures pictures = Pictures::besideProgram();
     // The first screen's picture is read while the screens are being built.
     pictures.prefetch(QStringLiteral("kruizel.gif"));
     RealMedia media;
+    QtBeeper windowSystemBell;
+    GameBeeper beeper(media.wavEffects(), windowSystemBell);
     AppScreens screens(shell::makeScreen, [] { QCoreApplication::exit(0); });
     Context ctx{ scheduler, messages, random, beeper, pictures, media, screens };
     screens.setContext(ctx);

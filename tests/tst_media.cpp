@@ -1,5 +1,6 @@
 // The music player rendered by hand and on its own thread, the SoundFont search, and the
 // sound effects' paths and files.
+#include "media/GameBeeper.h"
 #include "media/MediaPlayer.h"
 #include "media/MidiCheck.h"
 #include "media/SoundFont.h"
@@ -662,6 +663,50 @@ private Q_SLOTS:
         QCOMPARE(effects.lastStarted(), dir_.filePath(QStringLiteral("Geluid/harpo.wav")));
         QTRY_VERIFY(effects.answered());
         QVERIFY(effects.lastReport().sounding);
+    }
+
+    // The beep: 0.15 s of 880 Hz at 0.3 of full scale, the same on both sides, rising from
+    // silence and falling back to it so that neither edge clicks.
+    void beepIsAShortSoftTone()
+    {
+        const EffectMixer::Frames tone = beepFrames(44100);
+        QVERIFY(tone);
+        QCOMPARE(tone->size(), std::size_t(2 * 6615));
+        float peak = 0.0f;
+        int crossings = 0;
+        for (std::size_t i = 0; i < tone->size(); i += 2) {
+            QCOMPARE((*tone)[i], (*tone)[i + 1]);
+            peak = std::max(peak, std::abs((*tone)[i]));
+            if (i >= 2 && ((*tone)[i - 2] < 0.0f) != ((*tone)[i] < 0.0f))
+                ++crossings;
+        }
+        QVERIFY2(peak > 0.29f && peak <= 0.3f, qPrintable(QString::number(peak)));
+        // 132 periods, two crossings each.
+        QVERIFY2(crossings >= 262 && crossings <= 266, qPrintable(QString::number(crossings)));
+        QVERIFY(std::abs(tone->front()) < 0.001f);
+        QVERIFY(std::abs((*tone)[tone->size() - 2]) < 0.01f);
+        QVERIFY(std::abs((*tone)[2 * 110]) < 0.3f * 0.5f); // still fading in after 2.5 ms
+    }
+
+    // Where the game has no audio output the window system's bell rings in the beep's place,
+    // once for every beep; the sounds' report names no output.
+    void beepWithoutOutputRingsTheBell()
+    {
+        CountingBeeper bell;
+        WavEffects effects(unheard());
+        {
+            GameBeeper beeper(effects, bell);
+            beeper.beep();
+            beeper.beep();
+            QTRY_VERIFY(effects.answered());
+            QTRY_COMPARE(bell.count, 2);
+            QVERIFY(!effects.lastReport().outputOpen);
+        }
+        // The beeper gone, the sounds ring nothing of its own.
+        effects.beep();
+        QTRY_VERIFY(effects.answered());
+        QTest::qWait(50);
+        QCOMPARE(bell.count, 2);
     }
 
     // A file's samples as the mixer plays them: full scale is 1, a mono sound sounds on both

@@ -1,6 +1,7 @@
 // The music and the sound effects heard for real: played through a PulseAudio server into a
 // null sink of their own and recorded from its monitor. Skips when no server is reachable;
 // scripts/with-null-sink provides one.
+#include "media/GameBeeper.h"
 #include "media/MediaPlayer.h"
 #include "media/RealMedia.h"
 #include "media/SpeelGeluid.h"
@@ -262,6 +263,30 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(streams(QStringLiteral("game")), 0, WavEffects::kLingerMs + 3000);
         QTRY_VERIFY(effects.answered() && !effects.lastReport().outputOpen);
         QCOMPARE(streams(QStringLiteral("music")), 0);
+    }
+
+    // The beep is the game's own tone through its sound output, not the window system's bell
+    // (silent on Wayland and on many desktops).
+    void beepHeardThroughTheGamesOutput()
+    {
+        RealMedia media(sink_);
+        CountingBeeper bell;
+        GameBeeper beeper(media.wavEffects(), bell);
+        Recorder &recorder = *recorder_;
+        beeper.beep();
+        QTRY_VERIFY(media.wavEffects().answered());
+        const bool opened = media.wavEffects().lastReport().outputOpen;
+        Heard heard;
+        // A fresh stream may take a moment to start: the beep is played until it is heard.
+        for (int tries = 0; tries < 10 && heard.peak <= kAudible; ++tries) {
+            heard = recorder.listen(300);
+            if (heard.peak <= kAudible)
+                beeper.beep();
+        }
+        QVERIFY(opened);
+        QCOMPARE(media.wavEffects().lastReport().driver, QStringLiteral("pulseaudio"));
+        VERIFY_AUDIBLE(heard, "the beep");
+        QCOMPARE(bell.count, 0);
     }
 
     // Fresh variant 1 screens hold no stream of their own, however the player wanders, and

@@ -19,6 +19,8 @@ public:
 
     std::unique_ptr<MusicPlayer> makeMusicPlayer() override;
     SoundEffects &effects() override { return effects_; }
+    // The same sounds, with what only the game's own output can play (its beep).
+    WavEffects &wavEffects() { return effects_; }
 
 private:
     MediaPlayer::Options musicOptions_;

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace kruizel {
@@ -84,6 +85,23 @@ EffectMixer::Frames mixerFrames(const QString &localPath, int rate, QString *why
     return frames;
 }
 
+EffectMixer::Frames beepFrames(int rate)
+{
+    constexpr double kSeconds = 0.15, kHertz = 880.0, kLoudness = 0.3;
+    constexpr double kFadeIn = 0.005, kFadeOut = 0.04;
+    constexpr double kTwoPi = 6.283185307179586;
+    const int n = std::max(1, int(kSeconds * rate));
+    auto frames = std::make_shared<std::vector<float>>(std::size_t(n) * 2);
+    for (int i = 0; i < n; ++i) {
+        const double t = double(i) / rate;
+        const double fade = std::min({ 1.0, t / kFadeIn, (kSeconds - t) / kFadeOut });
+        const auto v = float(kLoudness * std::max(0.0, fade) * std::sin(kTwoPi * kHertz * t));
+        (*frames)[std::size_t(2 * i)] = v;
+        (*frames)[std::size_t(2 * i + 1)] = v;
+    }
+    return frames;
+}
+
 namespace {
 
 int fillOutput(void *data, int len, int /*nfx*/, float * /*fx*/[], int nout, float *out[])
@@ -123,11 +141,23 @@ public:
         answer(request);
     }
 
-    void answer(quint64 request)
+    void beep(quint64 request)
+    {
+        if (!beep_)
+            beep_ = beepFrames(kRate);
+        quiet_ = 0;
+        const bool heard = open();
+        if (heard || !options_.audioDriver)
+            mixer_.start(beep_);
+        answer(request, !heard);
+    }
+
+    void answer(quint64 request, bool beepUnheard = false)
     {
         done_ = request;
         Report r;
         r.request = request;
+        r.beepUnheard = beepUnheard;
         r.sounding = mixer_.sounding();
         r.outputOpen = driver_ != nullptr;
         r.driver = driverName_;
@@ -229,6 +259,7 @@ private:
     WavEffects *owner_;
     EffectMixer mixer_;
     std::map<QString, EffectMixer::Frames> cache_;
+    EffectMixer::Frames beep_;
     fluid_settings_t *settings_ = nullptr;
     fluid_audio_driver_t *driver_ = nullptr;
     QString driverName_;
@@ -275,16 +306,30 @@ void WavEffects::play(const QString &path)
         return;
     }
     lastPath_ = local;
-    // The thread starts with the first sound: a game that plays none runs none.
-    if (!thread_.isRunning())
-        thread_.start();
+    startThread();
     const quint64 request = ++sent_;
     QMetaObject::invokeMethod(worker_, [engine = engine_, local, request] { engine->play(local, request); },
                               Qt::QueuedConnection);
 }
 
+void WavEffects::beep()
+{
+    startThread();
+    const quint64 request = ++sent_;
+    QMetaObject::invokeMethod(worker_, [engine = engine_, request] { engine->beep(request); }, Qt::QueuedConnection);
+}
+
+void WavEffects::startThread()
+{
+    // The thread starts with the first sound: a game that plays none runs none.
+    if (!thread_.isRunning())
+        thread_.start();
+}
+
 void WavEffects::take(const Report &report)
 {
+    if (report.beepUnheard && unheardBeep_)
+        unheardBeep_();
     if (report.request >= last_.request)
         last_ = report;
 }

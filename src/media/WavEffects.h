@@ -8,6 +8,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -41,6 +42,10 @@ private:
 // sides), resampled when the file has another rate. Empty when the file cannot be read; why
 // then says what is wrong with it.
 EffectMixer::Frames mixerFrames(const QString &localPath, int rate, QString *why);
+
+// The game's beep at rate: a short soft tone of 880 Hz, faded in and out so that it does not
+// click, stereo like every sound the mixer plays.
+EffectMixer::Frames beepFrames(int rate);
 
 // The sound effects the game runs with. Each sound is checked on the spot (a damaged file is
 // named once and skipped); reading it and playing it happen on a thread of their own, so a
@@ -79,6 +84,13 @@ public:
     // path as the game writes it (".\Geluid\harpo.wav"), relative to the current folder.
     void play(const QString &path) override;
 
+    // The game's beep (beepFrames), played like a sound effect: it cuts off what sounds and is
+    // heard wherever the sounds are, on every desktop. Played whether the sounds are on or
+    // off, as a beep is. Where no audio output can be opened for it, unheard is called
+    // instead, on this object's thread.
+    void beep();
+    void setUnheardBeep(std::function<void()> unheard) { unheardBeep_ = std::move(unheard); }
+
     // The file of the sound started last; empty before any.
     QString lastStarted() const { return lastPath_; }
 
@@ -88,6 +100,7 @@ public:
         bool sounding = false;   // a sound was started and has not ended
         bool outputOpen = false; // an audio output is open
         QString driver;          // "pulseaudio", "alsa", or empty
+        bool beepUnheard = false; // the request was a beep, and no output could play it
     };
     // True once every sound asked for so far has been answered; the report is then current.
     bool answered() const { return last_.request == sent_; }
@@ -96,11 +109,13 @@ public:
 private:
     class Engine;
     void take(const Report &report);
+    void startThread();
 
     QThread thread_;
     QObject *worker_ = nullptr; // lives on thread_
     std::shared_ptr<Engine> engine_;
     QString lastPath_;
+    std::function<void()> unheardBeep_;
     quint64 sent_ = 0;
     Report last_;
 };

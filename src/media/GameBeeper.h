@@ -1,0 +1,28 @@
+// The beep of variant 1 (a taken cell, the end of a game): the game's own short tone.
+#pragma once
+
+#include "media/WavEffects.h"
+#include "platform/Services.h"
+
+namespace kruizel {
+
+// Plays the beep through the game's own sound output, so that it is heard alike on every
+// desktop: the window system's bell is silent on Wayland and on many X11 desktops. Where the
+// game has no audio output at all, the window system's bell rings instead.
+class GameBeeper : public Beeper {
+public:
+    GameBeeper(WavEffects &effects, Beeper &withoutOutput) : effects_(effects)
+    {
+        effects_.setUnheardBeep([&withoutOutput] { withoutOutput.beep(); });
+    }
+    ~GameBeeper() override { effects_.setUnheardBeep({}); }
+    GameBeeper(const GameBeeper &) = delete;
+    GameBeeper &operator=(const GameBeeper &) = delete;
+
+    void beep() override { effects_.beep(); }
+
+private:
+    WavEffects &effects_;
+};
+
+} // namespace kruizel
