@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMenu>
@@ -34,6 +35,9 @@ struct SeenBox {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int iconPixels = 0;
     int okHeight = 0;
+    int width = 0;
+    int titleAdvance = 0; // the title's width in the box's own font
+    int lineHeight = 0;
 };
 
 // Shows a real box, reads it while it is open and presses its OK button.
@@ -55,6 +59,9 @@ SeenBox showRealBox(const QString &text, const QString &title, MessageBoxes::Ico
         if (const auto *iconLabel = box->findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label")))
             seen.iconPixels = iconLabel->pixmap().deviceIndependentSize().toSize().width();
         seen.okHeight = box->button(QMessageBox::Ok)->height();
+        seen.width = box->width();
+        seen.titleAdvance = QFontMetrics(box->font()).horizontalAdvance(box->windowTitle());
+        seen.lineHeight = QFontMetrics(box->font()).height();
         box->button(QMessageBox::Ok)->click();
     });
     // Should the box not be found, it is closed all the same, so the test fails instead of waiting.
@@ -92,6 +99,29 @@ double boardScale(Screen &s) { return s.canvas().designScale(); }
 class TestSizing : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The end of a game in a box on the smallest screen: the box is as wide as its title and
+    // the title bar's buttons need, though its text is short.
+    void boxIsNeverNarrowerThanItsTitle_data()
+    {
+        QTest::addColumn<QSize>("monitor");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("800 x 600, a short text") << QSize(800, 600) << QStringLiteral("O wint !");
+        QTest::newRow("1920 x 1080, a short text") << QSize(1920, 1080) << QStringLiteral("O wint !");
+    }
+    void boxIsNeverNarrowerThanItsTitle()
+    {
+        QFETCH(QSize, monitor);
+        QFETCH(QString, text);
+        TestApp app;
+        Screen &s = onWindow(app, ScreenId::Oxo1, monitor);
+        QVERIFY(QApplication::activeWindow() == &s);
+        const SeenBox box = showRealBox(text, QStringLiteral("Kruizel"), MessageBoxes::Icon::None);
+        QVERIFY(box.seen);
+        QCOMPARE(box.title, QStringLiteral("Kruizel"));
+        QVERIFY2(box.width >= box.titleAdvance + 4 * box.lineHeight,
+                 qPrintable(QStringLiteral("a box %1 px wide for a title of %2 px").arg(box.width).arg(box.titleAdvance)));
+    }
+
     void boxTextStandsAsLargeBesideTheBoard_data()
     {
         QTest::addColumn<QSize>("monitor");

@@ -1,5 +1,6 @@
 #include "frame/Screen.h"
 
+#include "platform/ControlLook.h"
 #include "platform/Keys.h"
 
 #include <QAction>
@@ -23,6 +24,7 @@ Screen::Screen(Context &ctx, ScreenId id, const QString &caption, QColor backgro
 {
     setWindowTitle(caption);
     setCentralWidget(canvas_);
+    showFocusRing(canvas_);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, background);
     setPalette(pal);

@@ -2,6 +2,7 @@
 #include "platform/Kleuren.h"
 
 #include "platform/Accessible.h"
+#include "platform/ControlLook.h"
 #include "platform/Controls.h"
 #include "platform/Services.h"
 
@@ -185,6 +186,7 @@ QScrollBar *VariantScreen::scrollBar(const QString &name, int minimum, int maxim
     s->setPageStep(1);
     s->setValue(value);
     stepWithArrowKeys(s);
+    sizeButtonsWithTheBar(s);
     canvas().place(s, twips);
     return s;
 }

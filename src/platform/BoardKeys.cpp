@@ -1,6 +1,7 @@
 #include "platform/BoardKeys.h"
 
 #include "platform/Accessible.h"
+#include "platform/ControlLook.h"
 #include "platform/DesignCanvas.h"
 
 #include <QAccessibleWidget>
@@ -130,6 +131,8 @@ BoardKeys::BoardKeys(DesignCanvas &canvas, const Cells &cells, std::function<voi
     }();
     Q_UNUSED(installed);
     setObjectName(QStringLiteral("Bord"));
+    // The cell's own black-and-white frame shows where the keys are.
+    setProperty(kOwnFocusMark, true);
     // Only the keys come here; the mouse goes to the cells as before.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::TabFocus);

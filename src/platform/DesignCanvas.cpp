@@ -92,10 +92,15 @@ void DesignCanvas::apply(Placement &p)
         const int px = std::max(1, static_cast<int>(std::lround(p.points * 20.0 * scale_)));
         f.setPixelSize(px);
         w->setFont(f);
-        // Option buttons and check boxes: the round or square mark grows with the text.
+        // Option buttons and check boxes: the round or square mark grows with the text, and so
+        // does the room between it and its label.
         if (w->inherits("QAbstractButton") && !w->inherits("QPushButton")) {
-            const int mark = std::max(13, px * 3 / 4);
-            w->setStyleSheet(QStringLiteral("QCheckBox::indicator, QRadioButton::indicator { width: %1px; height: %1px; }").arg(mark));
+            const int mark = std::max(13, px * 9 / 10);
+            const int gap = std::max(4, px / 3);
+            w->setStyleSheet(QStringLiteral("QCheckBox, QRadioButton { spacing: %2px; }"
+                                            " QCheckBox::indicator, QRadioButton::indicator { width: %1px; height: %1px; }")
+                                 .arg(mark)
+                                 .arg(gap));
         }
     }
 }

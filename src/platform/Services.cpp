@@ -262,8 +262,18 @@ private:
         if (!isVisible())
             return;
         growIcon();
-        if (scale_ <= 1.0 || !layout())
+        if (!layout())
             return;
+        // The window's title needs its room too, with the title bar's buttons beside it: Qt
+        // sizes the box by its text alone.
+        const QFontMetrics metrics(font());
+        const int titleNeeds = metrics.horizontalAdvance(windowTitle()) + 6 * metrics.height();
+        if (scale_ <= 1.0) {
+            const int need = screen() ? std::min(titleNeeds, screen()->availableGeometry().width()) : titleNeeds;
+            if (width() < need)
+                place(need, layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(need) : height());
+            return;
+        }
         auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
         QScreen *where = screen();
         if (!label || !where)
@@ -278,10 +288,21 @@ private:
             label->setWordWrap(true);
             width = std::min(room, std::max(softLimit, layout()->totalMinimumSize().width()));
         }
+        width = std::max(width, std::min(room, titleNeeds));
         const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
                                                          : layout()->totalMinimumSize().height();
+        place(width, height);
+    }
+
+    // A fixed size, centred again over the owner's window, all of it inside the desktop.
+    void place(int width, int height)
+    {
         if (size() == QSize(width, height))
             return;
+        QScreen *where = screen();
+        if (!where)
+            return;
+        const QRect desktop = where->availableGeometry();
         setFixedSize(width, height);
         // Qt placed the box for its first size: centre it again over its screen, all of it
         // inside the desktop.

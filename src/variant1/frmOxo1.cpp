@@ -93,14 +93,7 @@ frmOxo1::frmOxo1(Context &ctx)
 
     lblNiveau2 = label(QStringLiteral("lblNiveau2"), QStringLiteral("Moeilijkheidsgraad : hoe slim is de computer ?"),
                        QRect(5760, 5520, 5800, 300), 11, bgr(kleur::Blauwgroen), false, true);
-    scrNiveau = new QScrollBar(Qt::Horizontal, &c);
-    scrNiveau->setObjectName(QStringLiteral("scrNiveau"));
-    scrNiveau->setRange(1, 5);
-    scrNiveau->setSingleStep(1);
-    scrNiveau->setPageStep(1);
-    scrNiveau->setValue(3);
-    stepWithArrowKeys(scrNiveau);
-    c.place(scrNiveau, QRect(5760, 5940, 4200, 300));
+    scrNiveau = scrollBar(QStringLiteral("scrNiveau"), 1, 5, 3, QRect(5760, 5940, 4200, 300));
     lblNiveau1 = label(QStringLiteral("lblNiveau1"), QStringLiteral("Gemiddeld - je maakt een redelijke kans !"),
                        QRect(5760, 6360, 5800, 560), 12, bgr(kleur::Rood), true);
     // The slider is read by its heading and the text of its level.

@@ -1,0 +1,209 @@
+#include "platform/ControlLook.h"
+
+#include "platform/DesignCanvas.h"
+
+#include <QApplication>
+#include <QFocusFrame>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kruizel {
+
+int focusRingWidth(double designScale)
+{
+    return std::max(3, static_cast<int>(std::lround(3.0 * designScale)));
+}
+
+namespace {
+
+// A focus frame is no control of its own for a screen reader and takes no clicks; this one
+// lies over the canvas (a control's own frame would clip it) and follows the focus itself.
+class FocusRing : public QFocusFrame {
+public:
+    explicit FocusRing(DesignCanvas *canvas) : QFocusFrame(canvas), canvas_(canvas)
+    {
+        setObjectName(QStringLiteral("focusRing"));
+        hide();
+        canvas->installEventFilter(this);
+        QObject::connect(qApp, &QApplication::focusChanged, this, [this] { follow(); });
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        switch (e->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::EnabledChange:
+            // The canvas lays its controls out anew after its own resize: the ring follows
+            // once they stand.
+            if (watched == canvas_)
+                QMetaObject::invokeMethod(this, [this] { follow(); }, Qt::QueuedConnection);
+            else
+                follow();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+    void paintEvent(QPaintEvent *) override
+    {
+        const int w = focusRingWidth(canvas_->designScale());
+        const int white = std::max(1, w / 2);
+        QPainter p(this);
+        const auto ring = [&p](QRect r, int width, QColor colour) {
+            QPainterPath path;
+            path.addRect(r);
+            path.addRect(r.adjusted(width, width, -width, -width));
+            p.fillPath(path, colour);
+        };
+        ring(rect(), w, Qt::black);
+        ring(rect().adjusted(w, w, -w, -w), white, Qt::white);
+    }
+
+private:
+    QWidget *focused() const
+    {
+        QWidget *f = canvas_->window()->focusWidget();
+        if (!f || f == this || !canvas_->isAncestorOf(f) || !f->isVisible() || !f->isEnabled()
+            || f->property(kOwnFocusMark).toBool())
+            return nullptr;
+        return f;
+    }
+
+    void follow()
+    {
+        QWidget *now = focused();
+        if (now != control_) {
+            if (control_)
+                control_->removeEventFilter(this);
+            control_ = now;
+            if (control_)
+                control_->installEventFilter(this);
+        }
+        if (!control_) {
+            hide();
+            return;
+        }
+        // Black outside, white against the control's edge: one of the two stands out on
+        // every colour.
+        const int w = focusRingWidth(canvas_->designScale());
+        const int around = w + std::max(1, w / 2);
+        const QRect at(control_->mapTo(canvas_, QPoint(0, 0)), control_->size());
+        setGeometry(at.adjusted(-around, -around, around, around));
+        raise();
+        show();
+        update();
+    }
+
+    DesignCanvas *canvas_;
+    QPointer<QWidget> control_;
+};
+
+// Fusion's arrows stay 8 pixels long whatever the bar's size: the buttons are drawn here,
+// as large as the bar, with arrows that fill half of them.
+class SettingSliderStyle : public QProxyStyle {
+public:
+    SettingSliderStyle() { setParent(qApp); }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (const auto *bar = qobject_cast<const QScrollBar *>(widget)) {
+            const int side = bar->orientation() == Qt::Horizontal ? bar->height() : bar->width();
+            if (metric == PM_ScrollBarExtent || metric == PM_ScrollBarSliderMin)
+                return std::max(side, QProxyStyle::pixelMetric(metric, option, widget));
+        }
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                            const QWidget *widget) const override
+    {
+        const auto *slider = qstyleoption_cast<const QStyleOptionSlider *>(option);
+        if (control != CC_ScrollBar || !slider) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        QStyleOptionSlider rest(*slider);
+        rest.subControls &= ~(SC_ScrollBarAddLine | SC_ScrollBarSubLine);
+        QProxyStyle::drawComplexControl(control, &rest, painter, widget);
+        const bool horizontal = slider->orientation == Qt::Horizontal;
+        drawButton(painter, *slider, subControlRect(control, slider, SC_ScrollBarSubLine, widget),
+                   slider->activeSubControls & SC_ScrollBarSubLine, horizontal ? Qt::LeftArrow : Qt::UpArrow,
+                   slider->sliderValue > slider->minimum);
+        drawButton(painter, *slider, subControlRect(control, slider, SC_ScrollBarAddLine, widget),
+                   slider->activeSubControls & SC_ScrollBarAddLine, horizontal ? Qt::RightArrow : Qt::DownArrow,
+                   slider->sliderValue < slider->maximum);
+    }
+
+private:
+    static void drawButton(QPainter *p, const QStyleOptionSlider &o, QRect r, bool active, Qt::ArrowType arrow,
+                           bool canMove)
+    {
+        if (r.isEmpty())
+            return;
+        const bool sunken = active && (o.state & State_Sunken);
+        const QPalette &pal = o.palette;
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        p->fillRect(r, sunken ? pal.button().color().darker(120) : pal.button().color());
+        p->setPen(QPen(pal.dark().color(), 1));
+        p->setBrush(Qt::NoBrush);
+        p->drawRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5));
+        // A triangle half the button's side long, centred.
+        const double side = std::min(r.width(), r.height()) * 0.5;
+        const QPointF c = QRectF(r).center();
+        QPolygonF t;
+        switch (arrow) {
+        case Qt::LeftArrow:
+            t << QPointF(c.x() - side / 4, c.y()) << QPointF(c.x() + side / 4, c.y() - side / 2)
+              << QPointF(c.x() + side / 4, c.y() + side / 2);
+            break;
+        case Qt::RightArrow:
+            t << QPointF(c.x() + side / 4, c.y()) << QPointF(c.x() - side / 4, c.y() - side / 2)
+              << QPointF(c.x() - side / 4, c.y() + side / 2);
+            break;
+        case Qt::UpArrow:
+            t << QPointF(c.x(), c.y() - side / 4) << QPointF(c.x() - side / 2, c.y() + side / 4)
+              << QPointF(c.x() + side / 2, c.y() + side / 4);
+            break;
+        default:
+            t << QPointF(c.x(), c.y() + side / 4) << QPointF(c.x() - side / 2, c.y() - side / 4)
+              << QPointF(c.x() + side / 2, c.y() - side / 4);
+            break;
+        }
+        const bool enabled = (o.state & State_Enabled) && canMove;
+        p->setPen(Qt::NoPen);
+        p->setBrush(pal.color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        p->drawPolygon(t);
+        p->restore();
+    }
+};
+
+} // namespace
+
+void showFocusRing(DesignCanvas *canvas)
+{
+    new FocusRing(canvas);
+}
+
+void sizeButtonsWithTheBar(QScrollBar *bar)
+{
+    static QPointer<SettingSliderStyle> style;
+    if (!style)
+        style = new SettingSliderStyle;
+    bar->setStyle(style);
+}
+
+} // namespace kruizel

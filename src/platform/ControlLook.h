@@ -1,0 +1,27 @@
+// How the game's controls show themselves to a child: a focus ring that can be seen, and
+// slider buttons as large as the text beside them.
+#pragma once
+
+class QScrollBar;
+class QWidget;
+
+namespace kruizel {
+
+class DesignCanvas;
+
+// Draws a thick black-and-white ring around whichever control of the canvas has the keyboard
+// focus, from the moment its window opens, on the light background and on every button
+// colour alike. It grows with the design scale like the text. A control that draws its own
+// focus mark (the board) sets the property kOwnFocusMark and gets no ring.
+void showFocusRing(DesignCanvas *canvas);
+inline constexpr char kOwnFocusMark[] = "kruizelOwnFocusMark";
+
+// The ring's width in pixels at a design scale (pixels per pixel of the design).
+int focusRingWidth(double designScale);
+
+// A setting slider's arrow buttons are square, as tall as the bar, with arrows that fill
+// half of them; its handle is never shorter than a button. The bar's height grows with the
+// screen, so the buttons do too.
+void sizeButtonsWithTheBar(QScrollBar *bar);
+
+} // namespace kruizel
