@@ -561,6 +561,13 @@ private Q_SLOTS:
         patch16(floats, 34, 32); // bits
         QByteArray eightBit = good;
         patch16(eightBit, 34, 8);
+        QByteArray eightHertz = good;
+        patch32(eightHertz, 24, 8);
+        patch32(eightHertz, 28, 16);
+        QByteArray hugeRate = good;
+        patch32(hugeRate, 24, 0x80000000u);
+        QByteArray threeChannels = good;
+        patch16(threeChannels, 22, 3);
         QByteArray oddChunkFirst = good.left(12) + QByteArray("LIST\3\0\0\0abc\0", 12) + good.mid(12);
         patch32(oddChunkFirst, 4, quint32(oddChunkFirst.size() - 8));
 
@@ -576,6 +583,13 @@ private Q_SLOTS:
         QTest::newRow("text") << QByteArray("geen geluid, maar tekst") << "is not a WAV file";
         QTest::newRow("32-bit float") << floats << "is not 16-bit PCM";
         QTest::newRow("8-bit PCM") << eightBit << "is not 16-bit PCM";
+        // A header may claim what would stretch a small file into gigabytes or squeeze it
+        // into one frame.
+        QTest::newRow("8 Hz") << eightHertz << "has a rate of 8 Hz; a sound effect's is 8000 to 96000 Hz";
+        QTest::newRow("2^31 Hz") << hugeRate << "has a rate of 2147483648 Hz; a sound effect's is 8000 to 96000 Hz";
+        QTest::newRow("three channels") << threeChannels << "has 3 channels; a sound effect has 1 or 2";
+        QTest::newRow("31 seconds") << sineWav(31.0, 440, 0.5, 8000) << "lasts 31 seconds; a sound effect lasts at most 30";
+        QTest::newRow("30 seconds") << sineWav(30.0, 440, 0.5, 8000) << "";
     }
 
     void damagedWav()

@@ -67,6 +67,15 @@ QString walk(QFile &file, WavSound &sound, qint64 *dataAt)
             const quint16 bits = le16(fmt, 14);
             if (format != kPcm || bits != 16 || channels == 0 || rate == 0)
                 return QStringLiteral("is not 16-bit PCM");
+            // What a header claims beyond this would make the mixer stretch a small file into
+            // gigabytes, or squeeze it into nothing.
+            if (channels > kMostChannels)
+                return QStringLiteral("has %1 channels; a sound effect has 1 or 2").arg(channels);
+            if (rate < kLowestRate || rate > kHighestRate)
+                return QStringLiteral("has a rate of %1 Hz; a sound effect's is %2 to %3 Hz")
+                    .arg(rate)
+                    .arg(kLowestRate)
+                    .arg(kHighestRate);
             pcm16 = true;
             sound.channels = channels;
             sound.rate = int(rate);
@@ -77,6 +86,10 @@ QString walk(QFile &file, WavSound &sound, qint64 *dataAt)
                 return QStringLiteral("holds no sound");
             *dataAt = body;
             sound.frames = length / (2 * sound.channels);
+            if (sound.frames > qint64(kLongestSeconds) * sound.rate)
+                return QStringLiteral("lasts %1 seconds; a sound effect lasts at most %2")
+                    .arg((sound.frames + sound.rate - 1) / sound.rate)
+                    .arg(kLongestSeconds);
             return {};
         }
         at = body + length + (length & 1); // chunks start on an even byte

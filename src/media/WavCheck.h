@@ -1,5 +1,5 @@
-// Checking a sound effect's file before Qt gets it: Qt leaves a damaged WAV file "loading"
-// for ever, without a word.
+// Checking a sound effect's file before the mixer reads it: a damaged or outsized file is
+// named and skipped, never played.
 #pragma once
 
 #include <QString>
@@ -7,9 +7,16 @@
 
 namespace kruizel {
 
+// What a sound effect can be: mono or stereo, at a rate a sound card plays, no longer than a
+// sound effect needs. Everything the mixer makes of a file stays within these bounds.
+inline constexpr int kMostChannels = 2;
+inline constexpr quint32 kLowestRate = 8000;
+inline constexpr quint32 kHighestRate = 96000;
+inline constexpr int kLongestSeconds = 30;
+
 // Empty when the file is a WAV file a sound effect can play: RIFF/WAVE, a "fmt " chunk of
-// 16-bit PCM before a "data" chunk that holds samples and fits in the file. Otherwise a few
-// words that say what is wrong ("not found", "is cut short", ...).
+// 16-bit PCM within the bounds above before a "data" chunk that holds samples and fits in the
+// file. Otherwise a few words that say what is wrong ("not found", "is cut short", ...).
 QString wavProblem(const QString &localPath);
 
 // A WAV file's sound: 16-bit samples, the channels of each frame one after the other.

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <map>
 
 namespace kruizel {
@@ -171,7 +172,14 @@ private:
         if (found != cache_.end())
             return found->second;
         QString why;
-        EffectMixer::Frames frames = mixerFrames(localPath, kRate, &why);
+        EffectMixer::Frames frames;
+        // Nothing thrown here may end the sounds' thread: a sound that cannot be read is named.
+        try {
+            frames = mixerFrames(localPath, kRate, &why);
+        } catch (const std::exception &e) {
+            why = QStringLiteral("could not be read (%1)").arg(QString::fromLocal8Bit(e.what()));
+            frames = nullptr;
+        }
         if (!frames) {
             sayOnce(QStringLiteral("sound file ") + localPath,
                     QStringLiteral("sound file %1 %2; it is not played").arg(localPath, why));
