@@ -25,18 +25,6 @@ Q_DECLARE_METATYPE(kruizel::ScreenId)
 
 namespace {
 
-// The screen shown on a window of the given size, as a maximised window on such a monitor.
-Screen &onWindow(TestApp &app, ScreenId id, QSize size)
-{
-    Screen &s = app.screens.shared(id);
-    app.screens.show(s);
-    s.setWindowState(Qt::WindowNoState);
-    s.resize(size);
-    s.activateWindow();
-    QApplication::processEvents();
-    return s;
-}
-
 // What the canvas shows around a control, the control in the middle of it.
 QImage around(DesignCanvas &canvas, QWidget *control, int margin)
 {
@@ -94,7 +82,7 @@ private Q_SLOTS:
         QFETCH(QString, control);
         QFETCH(QSize, monitor);
         TestApp app;
-        Screen &s = onWindow(app, screen, monitor);
+        Screen &s = showOnWindow(app, screen, monitor);
         QTRY_VERIFY(QApplication::activeWindow() == &s);
         auto *w = s.findChild<QWidget *>(control);
         QVERIFY2(w, qPrintable(control));
@@ -141,7 +129,7 @@ private Q_SLOTS:
     void theFirstFocusShowsAtOnce()
     {
         TestApp app;
-        Screen &s = onWindow(app, ScreenId::Oxo1, QSize(800, 600));
+        Screen &s = showOnWindow(app, ScreenId::Oxo1, QSize(800, 600));
         QTRY_VERIFY(QApplication::activeWindow() == &s);
         QWidget *first = s.focusWidget();
         QVERIFY(first);
@@ -158,7 +146,7 @@ private Q_SLOTS:
     void theBoardKeepsItsOwnFrame()
     {
         TestApp app;
-        Screen &s = onWindow(app, ScreenId::Oxo1, QSize(800, 600));
+        Screen &s = showOnWindow(app, ScreenId::Oxo1, QSize(800, 600));
         QTRY_VERIFY(QApplication::activeWindow() == &s);
         auto *board = s.findChild<QWidget *>(QStringLiteral("Bord"));
         QVERIFY(board);
@@ -183,7 +171,7 @@ private Q_SLOTS:
     {
         QFETCH(QSize, monitor);
         TestApp app;
-        Screen &v1 = onWindow(app, ScreenId::Oxo1, monitor);
+        Screen &v1 = showOnWindow(app, ScreenId::Oxo1, monitor);
         auto *bar = v1.findChild<QScrollBar *>(QStringLiteral("scrNiveau"));
         auto *label = v1.findChild<QWidget *>(QStringLiteral("lblNiveau2"));
         QVERIFY(bar && label);
@@ -224,7 +212,7 @@ private Q_SLOTS:
         QVERIFY2(optionLabel.left() - circle.right() >= optionText / 4,
                  qPrintable(QStringLiteral("%1 px between circle and label").arg(optionLabel.left() - circle.right())));
 
-        Screen &v7 = onWindow(app, ScreenId::Oxo7, monitor);
+        Screen &v7 = showOnWindow(app, ScreenId::Oxo7, monitor);
         auto *tips = v7.findChild<QCheckBox *>(QStringLiteral("chkTips"));
         QVERIFY(tips);
         const int tipsText = QFontInfo(tips->font()).pixelSize();

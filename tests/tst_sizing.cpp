@@ -77,18 +77,6 @@ SeenBox showRealBox(const QString &text, const QString &title, MessageBoxes::Ico
     return seen;
 }
 
-// The screen shown on a window of the given size, as a maximised window on such a monitor.
-Screen &onWindow(TestApp &app, ScreenId id, QSize size)
-{
-    Screen &s = app.screens.shared(id);
-    app.screens.show(s);
-    s.setWindowState(Qt::WindowNoState);
-    s.resize(size);
-    s.activateWindow();
-    QApplication::processEvents();
-    return s;
-}
-
 int pixels(const QFont &f) { return QFontInfo(f).pixelSize(); }
 
 // The board's size on a screen: pixels of one pixel of the design.
@@ -113,7 +101,7 @@ private Q_SLOTS:
         QFETCH(QSize, monitor);
         QFETCH(QString, text);
         TestApp app;
-        Screen &s = onWindow(app, ScreenId::Oxo1, monitor);
+        Screen &s = showOnWindow(app, ScreenId::Oxo1, monitor);
         QVERIFY(QApplication::activeWindow() == &s);
         const SeenBox box = showRealBox(text, QStringLiteral("Kruizel"), MessageBoxes::Icon::None);
         QVERIFY(box.seen);
@@ -132,14 +120,14 @@ private Q_SLOTS:
     {
         QFETCH(QSize, monitor);
         TestApp app;
-        Screen &small = onWindow(app, ScreenId::Oxo1, QSize(800, 600));
+        Screen &small = showOnWindow(app, ScreenId::Oxo1, QSize(800, 600));
         QVERIFY(QApplication::activeWindow() == &small);
         const SeenBox atDesign = showRealBox(QStringLiteral("Jij wint deze beurt !"), MessageBoxes::kTitle,
                                              MessageBoxes::Icon::None);
         QVERIFY(atDesign.seen);
         const double designShare = atDesign.textPixels / boardScale(small);
 
-        Screen &big = onWindow(app, ScreenId::Oxo1, monitor);
+        Screen &big = showOnWindow(app, ScreenId::Oxo1, monitor);
         QVERIFY(boardScale(big) > 1.8);
         const SeenBox onMonitor = showRealBox(QStringLiteral("Jij wint deze beurt !"), MessageBoxes::kTitle,
                                               MessageBoxes::Icon::None);
@@ -171,7 +159,7 @@ private Q_SLOTS:
     {
         QFETCH(ScreenId, id);
         TestApp app;
-        Screen &s = onWindow(app, id, QSize(3840, 2160));
+        Screen &s = showOnWindow(app, id, QSize(3840, 2160));
         app.trigger(s, QStringLiteral("mnuHelp"));
         QCOMPARE(app.messages.boxes.size(), 1u);
         const ShownBox help = app.messages.boxes.front();
@@ -204,7 +192,7 @@ private Q_SLOTS:
     {
         QFETCH(QSize, monitor);
         TestApp app;
-        Screen &s = onWindow(app, ScreenId::Oxo2, QSize(800, 600));
+        Screen &s = showOnWindow(app, ScreenId::Oxo2, QSize(800, 600));
         const auto fontsOf = [&s] {
             return std::array<int, 3>{ pixels(s.menuBar()->font()),
                                        pixels(control<QMenu>(s, QStringLiteral("mnuMenu"))->font()),
@@ -213,7 +201,7 @@ private Q_SLOTS:
         const auto atDesign = fontsOf();
         const double designScale = boardScale(s);
         QCOMPARE(atDesign[0], pixels(QApplication::font(s.menuBar())));
-        onWindow(app, ScreenId::Oxo2, monitor);
+        showOnWindow(app, ScreenId::Oxo2, monitor);
         const auto onMonitor = fontsOf();
         for (std::size_t k = 0; k < onMonitor.size(); ++k) {
             const double designShare = atDesign[k] / designScale;
@@ -226,14 +214,14 @@ private Q_SLOTS:
                                     .arg(atDesign[k])));
         }
         // Back on a small monitor the menu is small again.
-        onWindow(app, ScreenId::Oxo2, QSize(800, 600));
+        showOnWindow(app, ScreenId::Oxo2, QSize(800, 600));
         QCOMPARE(fontsOf(), atDesign);
     }
 
     void neverSmallerThanTheDesktop()
     {
         TestApp app;
-        Screen &s = onWindow(app, ScreenId::Oxo3, QSize(400, 300));
+        Screen &s = showOnWindow(app, ScreenId::Oxo3, QSize(400, 300));
         QVERIFY(boardScale(s) < 0.6);
         QCOMPARE(pixels(s.menuBar()->font()), pixels(QApplication::font(s.menuBar())));
         const QMenu *menu = control<QMenu>(s, QStringLiteral("mnuMenu"));

@@ -8,7 +8,6 @@
 #include <QFocusFrame>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPointer>
 
 namespace kruizel {
@@ -56,14 +55,8 @@ protected:
     {
         const int unit = std::max(2, qRound(std::min(width(), height()) / 20.0));
         QPainter p(this);
-        const auto ring = [&p](QRect r, int w, QColor colour) {
-            QPainterPath path;
-            path.addRect(r);
-            path.addRect(r.adjusted(w, w, -w, -w));
-            p.fillPath(path, colour);
-        };
-        ring(rect().adjusted(unit, unit, -unit, -unit), unit, Qt::black);
-        ring(rect().adjusted(2 * unit, 2 * unit, -2 * unit, -2 * unit), unit, Qt::white);
+        fillFrame(p, rect().adjusted(unit, unit, -unit, -unit), unit, Qt::black);
+        fillFrame(p, rect().adjusted(2 * unit, 2 * unit, -2 * unit, -2 * unit), unit, Qt::white);
     }
 
 private:

@@ -16,6 +16,14 @@
 
 namespace kruizel {
 
+void fillFrame(QPainter &p, QRect r, int width, QColor colour)
+{
+    QPainterPath path;
+    path.addRect(r);
+    path.addRect(r.adjusted(width, width, -width, -width));
+    p.fillPath(path, colour);
+}
+
 int focusRingWidth(double designScale)
 {
     return std::max(3, static_cast<int>(std::lround(3.0 * designScale)));
@@ -62,14 +70,8 @@ protected:
         const int w = focusRingWidth(canvas_->designScale());
         const int white = std::max(1, w / 2);
         QPainter p(this);
-        const auto ring = [&p](QRect r, int width, QColor colour) {
-            QPainterPath path;
-            path.addRect(r);
-            path.addRect(r.adjusted(width, width, -width, -width));
-            p.fillPath(path, colour);
-        };
-        ring(rect(), w, Qt::black);
-        ring(rect().adjusted(w, w, -w, -w), white, Qt::white);
+        fillFrame(p, rect(), w, Qt::black);
+        fillFrame(p, rect().adjusted(w, w, -w, -w), white, Qt::white);
     }
 
 private:

@@ -2,6 +2,10 @@
 // slider buttons as large as the text beside them.
 #pragma once
 
+#include <QColor>
+#include <QRect>
+
+class QPainter;
 class QScrollBar;
 class QWidget;
 
@@ -15,6 +19,9 @@ class DesignCanvas;
 // focus mark (the board) sets the property kOwnFocusMark and gets no ring.
 void showFocusRing(DesignCanvas *canvas);
 inline constexpr char kOwnFocusMark[] = "kruizelOwnFocusMark";
+
+// Fills a frame width pixels wide just inside r: the game's focus marks are drawn of these.
+void fillFrame(QPainter &p, QRect r, int width, QColor colour);
 
 // The ring's width in pixels at a design scale (pixels per pixel of the design).
 int focusRingWidth(double designScale);

@@ -122,4 +122,15 @@ void click(QWidget *w)
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
 }
 
+Screen &showOnWindow(TestApp &app, ScreenId id, QSize size)
+{
+    Screen &s = app.screens.shared(id);
+    app.screens.show(s);
+    s.setWindowState(Qt::WindowNoState);
+    s.resize(size);
+    s.activateWindow();
+    QApplication::processEvents();
+    return s;
+}
+
 } // namespace kruizel::test

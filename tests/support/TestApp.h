@@ -75,4 +75,8 @@ QStringList menuTexts(Screen &s);
 // Clicks the left mouse button in the middle of a widget.
 void click(QWidget *w);
 
+// The shared screen shown on a window of the given size, as a maximised window on such a
+// monitor would be, and made the active window.
+Screen &showOnWindow(TestApp &app, ScreenId id, QSize size);
+
 } // namespace kruizel::test
