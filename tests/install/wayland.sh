@@ -39,22 +39,24 @@ if [ ! -S "$work/$WAYLAND_DISPLAY" ]; then
   exit 1
 fi
 
-# 1. The game, as the desktop starts it: its requests to the compositor are written down.
+# 1. The game, as the desktop starts it: its requests to the compositor are written down
+# (an object is named "xdg_toplevel@21" by older libwayland, with other signs by newer).
 (cd "$game" && WAYLAND_DEBUG=client exec ./kruizel) >"$work/game.log" 2>&1 &
 game_pid=$!
 for _ in $(seq 150); do
-  grep -q 'xdg_toplevel@[0-9]*\.set_maximized()' "$work/game.log" && grep -q 'wl_surface@[0-9]*\.commit()' "$work/game.log" && break
+  grep -q 'xdg_toplevel[^ .(]*\.set_maximized()' "$work/game.log" && grep -q 'wl_surface[^ .(]*\.commit()' "$work/game.log" && break
   kill -0 "$game_pid" 2>/dev/null || break
   sleep 0.2
 done
 sleep 1
 kill -0 "$game_pid" 2>/dev/null || fail "the game ended on its own under Wayland"
-grep -q 'xdg_toplevel@[0-9]*\.set_app_id("example.vlinketazen.Kruizel")' "$work/game.log" \
+grep -q 'xdg_toplevel[^ .(]*\.set_app_id("example.vlinketazen.Kruizel")' "$work/game.log" \
   || fail "the game's window has not the desktop entry's app id"
-grep -q 'xdg_toplevel@[0-9]*\.set_title("VLINKE TAZEN - KRUIZEL 1 - MET KLEURENWISSEL")' "$work/game.log" \
+grep -q 'xdg_toplevel[^ .(]*\.set_title("VLINKE TAZEN - KRUIZEL 1 - MET KLEURENWISSEL")' "$work/game.log" \
   || fail "the game's window has not variant 1's title"
-grep -q 'xdg_toplevel@[0-9]*\.set_maximized()' "$work/game.log" || fail "the game did not ask to be maximised"
+grep -q 'xdg_toplevel[^ .(]*\.set_maximized()' "$work/game.log" || fail "the game did not ask to be maximised"
 grep -qi 'could not connect to display\|xcb' "$work/game.log" && fail "the game looked for an X display"
+[ $failures -eq 0 ] || grep -m 8 'xdg_toplevel' "$work/game.log" || true
 kill "$game_pid" 2>/dev/null
 wait "$game_pid" 2>/dev/null
 game_pid=
