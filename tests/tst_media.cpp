@@ -357,6 +357,52 @@ private Q_SLOTS:
         QVERIFY2(took.elapsed() < 5000, qPrintable(QStringLiteral("%1 ms").arg(took.elapsed())));
     }
 
+    // What cannot play as music is refused by its shape, before the synthesiser reads it: a
+    // tempo of 0 (the tune would never move on, and every note would start at once) and
+    // events or chunks that claim more bytes than the file holds.
+    void musicCheckNamesWhatIsWrong_data()
+    {
+        const QByteArray good = pianoArpeggio(2);
+        const auto withFirstEvent = [&good](const QByteArray &event) {
+            QByteArray bytes = good;
+            bytes.insert(22, event);
+            const quint32 length = quint32(good.size() - 22 + event.size());
+            bytes[18] = char(length >> 24);
+            bytes[19] = char(length >> 16);
+            bytes[20] = char(length >> 8);
+            bytes[21] = char(length);
+            return bytes;
+        };
+        const auto trackOf = [](const QByteArray &events) {
+            QByteArray file("MThd\0\0\0\6\0\0\0\1\1\xe0MTrk", 18);
+            const quint32 length = quint32(events.size());
+            file.append(char(length >> 24)).append(char(length >> 16)).append(char(length >> 8)).append(char(length));
+            return file + events;
+        };
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("tempo of 0") << withFirstEvent(QByteArray("\0\xff\x51\x03\0\0\0", 7)) << "sets a tempo of 0";
+        QTest::newRow("a tempo of 3 bytes said in 2") << withFirstEvent(QByteArray("\0\xff\x51\x02\x07\xa1", 6))
+                                                    << "is damaged";
+        QTest::newRow("system-exclusive claiming 256 MB")
+            << trackOf(QByteArray("\0\xf0\xff\xff\xff\x7f\0\xff\x2f\0", 10)) << "is damaged";
+        QTest::newRow("text claiming 256 MB") << trackOf(QByteArray("\0\xff\x01\xff\xff\xff\x7f", 7)) << "is damaged";
+        QTest::newRow("a note cut off") << trackOf(QByteArray("\0\x90\x3c", 3)) << "is damaged";
+        QTest::newRow("data before any status") << trackOf(QByteArray("\0\x3c\x40\0\xff\x2f\0", 7)) << "is damaged";
+        QTest::newRow("a tempo that moves") << withFirstEvent(QByteArray("\0\xff\x51\x03\x07\xa1\x20", 7)) << "";
+        QTest::newRow("the arpeggio") << good << "";
+    }
+
+    void musicCheckNamesWhatIsWrong()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(QString, why);
+        QString said;
+        const QByteArray playable = playableMidi(contents, &said);
+        QCOMPARE(said, why);
+        QCOMPARE(playable.isEmpty(), !why.isEmpty());
+    }
+
     // The test tunes themselves pass the check, and so does the game's own.
     void goodMusicPasses_data()
     {

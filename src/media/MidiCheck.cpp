@@ -57,6 +57,111 @@ bool fluidLoadsOnce(const QByteArray &bytes, QString *why)
     return true;
 }
 
+// A variable-length number of a MIDI file: at most four bytes of seven bits.
+bool readVariable(const QByteArray &b, qsizetype &at, qsizetype end, quint32 *value)
+{
+    quint32 v = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (at >= end)
+            return false;
+        const auto byte = static_cast<quint8>(b[at++]);
+        v = (v << 7) | (byte & 0x7f);
+        if (!(byte & 0x80)) {
+            *value = v;
+            return true;
+        }
+    }
+    return false;
+}
+
+quint32 big(const QByteArray &b, qsizetype at, int bytes)
+{
+    quint32 v = 0;
+    for (int i = 0; i < bytes; ++i)
+        v = (v << 8) | static_cast<quint8>(b[at + i]);
+    return v;
+}
+
+// Walks one track's events: empty when every event fits in the track and no tempo is 0.
+QString trackProblem(const QByteArray &b, qsizetype at, qsizetype end)
+{
+    quint8 running = 0;
+    while (at < end) {
+        quint32 delta = 0;
+        if (!readVariable(b, at, end, &delta) || at >= end)
+            return QStringLiteral("is damaged");
+        quint8 status = static_cast<quint8>(b[at]);
+        if (status & 0x80)
+            ++at;
+        else if (running)
+            status = running; // running status: the byte is the first of the data
+        else
+            return QStringLiteral("is damaged");
+        if (status == 0xff || status == 0xf0 || status == 0xf7) {
+            quint8 type = 0;
+            if (status == 0xff) {
+                if (at >= end)
+                    return QStringLiteral("is damaged");
+                type = static_cast<quint8>(b[at++]);
+            }
+            quint32 length = 0;
+            // An event that claims more bytes than its track holds is never read into memory.
+            if (!readVariable(b, at, end, &length) || length > quint32(end - at))
+                return QStringLiteral("is damaged");
+            if (status == 0xff && type == 0x51) {
+                if (length != 3)
+                    return QStringLiteral("is damaged");
+                if (big(b, at, 3) == 0)
+                    return QStringLiteral("sets a tempo of 0");
+            }
+            at += length;
+            if (status == 0xff && type == 0x2f)
+                return {};
+            running = 0;
+            continue;
+        }
+        if (status >= 0xf0)
+            return QStringLiteral("is damaged"); // no other system message belongs in a file
+        running = status;
+        const int data = (status & 0xe0) == 0xc0 ? 1 : 2; // program and pressure: one byte
+        for (int i = 0; i < data; ++i) {
+            if (at >= end || (static_cast<quint8>(b[at]) & 0x80))
+                return QStringLiteral("is damaged");
+            ++at;
+        }
+    }
+    return {};
+}
+
+// What FluidSynth would otherwise find out only as it reads the file, and some of it by
+// allocating what a chunk or an event claims: the chunks, each within the file, and every
+// track's events within their track.
+QString structureProblem(const QByteArray &b)
+{
+    if (b.size() < 14 || big(b, 4, 4) < 6 || big(b, 4, 4) > quint32(b.size() - 8))
+        return QStringLiteral("is damaged");
+    const quint32 tracks = big(b, 10, 2);
+    if (tracks == 0 || big(b, 12, 2) == 0)
+        return QStringLiteral("is damaged");
+    qsizetype at = 8 + big(b, 4, 4);
+    quint32 found = 0;
+    while (found < tracks) {
+        if (b.size() - at < 8)
+            return QStringLiteral("is damaged");
+        const quint32 length = big(b, at + 4, 4);
+        const qsizetype body = at + 8;
+        if (length > quint32(b.size() - body))
+            return QStringLiteral("is damaged");
+        if (b.mid(at, 4) == "MTrk") {
+            if (QString why = trackProblem(b, body, body + length); !why.isEmpty())
+                return why;
+            ++found;
+        }
+        at = body + length;
+    }
+    return {};
+}
+
 } // namespace
 
 QByteArray playableMidi(const QByteArray &bytes, QString *why)
@@ -70,6 +175,11 @@ QByteArray playableMidi(const QByteArray &bytes, QString *why)
     if (!bytes.startsWith("MThd")) {
         if (why)
             *why = QStringLiteral("is not a MIDI file");
+        return {};
+    }
+    if (const QString problem = structureProblem(bytes); !problem.isEmpty()) {
+        if (why)
+            *why = problem;
         return {};
     }
     return fluidLoadsOnce(bytes, why) ? bytes : QByteArray();
