@@ -57,14 +57,33 @@ man_text=$(LC_ALL=C.UTF-8 man -l "$prefix/share/man/man6/kruizel.6.gz" 2>/dev/nu
 [[ "$man_text" == *"kruizel - zeven soorten boter-kaas-en-eieren voor kinderen"* ]] \
   || fail "the manual page does not show its text"
 
-# Starts the installed game in folder $1 for a few seconds, as the desktop entry does (its
-# Exec line, with the prefix's games/ on the PATH as /usr/games is on Debian's); its warnings
-# go to $2. A game that is still running when it is stopped exits with timeout's 124.
+# Starts the installed game in folder $1 as the desktop entry does (its Exec line, with the
+# prefix's games/ on the PATH as /usr/games is on Debian's); its warnings go to $2. It runs for
+# four seconds, and on until every further argument (an extended regular expression) stands in
+# its warnings: a slow machine or a sanitized build may take longer to reach them (at most a
+# minute). It must still be running when it is stopped.
 exec_line=$(sed -n 's/^Exec=//p' "$prefix/share/applications/$app_id.desktop")
 run_game() {
-  (cd "$1" && PATH="$prefix/games:$PATH" QT_QPA_PLATFORM=offscreen timeout -s TERM 4 $exec_line) >/dev/null 2>"$2"
-  local rc=$?
-  [ $rc -eq 124 ] || { cat "$2"; fail "the installed game stopped on its own with status $rc"; }
+  local folder=$1 log=$2
+  shift 2
+  (cd "$folder" && PATH="$prefix/games:$PATH" QT_QPA_PLATFORM=offscreen exec $exec_line) >/dev/null 2>"$log" &
+  local pid=$! waited=0 pattern all
+  while [ $waited -lt 300 ] && kill -0 "$pid" 2>/dev/null; do
+    all=1
+    for pattern in "$@"; do grep -qE "$pattern" "$log" || all=0; done
+    [ $waited -ge 20 ] && [ $all -eq 1 ] && break
+    sleep 0.2
+    waited=$((waited + 1))
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    kill -TERM "$pid"
+    wait "$pid" 2>/dev/null
+  else
+    wait "$pid"
+    local rc=$?
+    cat "$log"
+    fail "the installed game stopped on its own with status $rc"
+  fi
 }
 
 elsewhere=$work/elders
@@ -77,7 +96,7 @@ fi
 # The same check must see a missing file: the installed picture and tune taken away...
 mv "$data/Beeld/kruizel.gif" "$work/"
 mv "$data/Geluid/daysof49.mid" "$work/"
-run_game "$elsewhere" "$work/run2.log"
+run_game "$elsewhere" "$work/run2.log" "kruizel: picture .*kruizel.gif" "kruizel: music file .*daysof49.mid"
 grep -q "kruizel: picture .*kruizel.gif" "$work/run2.log" || fail "a missing picture was not named"
 grep -q "kruizel: music file .*daysof49.mid" "$work/run2.log" || fail "a missing music file was not named"
 mv "$work/kruizel.gif" "$data/Beeld/"
@@ -87,7 +106,7 @@ mv "$work/daysof49.mid" "$data/Geluid/"
 mkdir -p "$prefix/games/Beeld" "$elsewhere/Geluid"
 echo "no picture" >"$prefix/games/Beeld/kruizel.gif"
 echo "no tune" >"$elsewhere/Geluid/daysof49.mid"
-run_game "$elsewhere" "$work/run3.log"
+run_game "$elsewhere" "$work/run3.log" "kruizel: picture .*Beeld/kruizel.gif" "kruizel: music file .*Geluid/daysof49.mid"
 grep -qF "kruizel: picture $prefix/games/Beeld/kruizel.gif" "$work/run3.log" \
   || fail "Beeld/ beside the program was not read first"
 grep -qF "kruizel: music file $elsewhere/Geluid/daysof49.mid" "$work/run3.log" \
