@@ -3,6 +3,7 @@
 #include "frame/Context.h"
 #include "media/GameBeeper.h"
 #include "media/RealMedia.h"
+#include "platform/Announcer.h"
 #include "platform/Application.h"
 #include "platform/FirstFrame.h"
 #include "platform/Scheduler.h"
@@ -55,7 +56,8 @@ int main(int argc, char *argv[])
     QtBeeper windowSystemBell;
     GameBeeper beeper(media.wavEffects(), windowSystemBell);
     AppScreens screens(shell::makeScreen, [] { QCoreApplication::exit(0); });
-    Context ctx{ scheduler, messages, random, beeper, pictures, media, screens };
+    AccessibleAnnouncer announcer(scheduler);
+    Context ctx{ scheduler, messages, random, beeper, announcer, pictures, media, screens };
     screens.setContext(ctx);
 
     shell::start(screens);

@@ -290,7 +290,7 @@ private Q_SLOTS:
     void boardTellsWhereTheKeysAre()
     {
         TestApp app;
-        auto &screen = app.shared<frmOxo3>();
+        auto &screen = app.shared<frmOxo1>();
         QVERIFY(showInFront(app, screen));
         BoardKeys *b = screen.bordToetsen();
         QVERIFY(!iface(b->cell(0))->state().focused);
@@ -309,7 +309,8 @@ private Q_SLOTS:
     }
 
     // A screen reader's own "press" on a cell plays it as a click does, and only where a
-    // click could.
+    // click could; the call returns before the move is made (a box it opens would hold the
+    // screen reader up otherwise).
     void pressActionPlaysTheCell()
     {
         TestApp app;
@@ -318,8 +319,60 @@ private Q_SLOTS:
         QAccessibleInterface *cell = iface(screen.bordToetsen()->cell(8));
         QVERIFY(cell->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
         cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(screen.bord().at(8), Mark::Empty);
+        QCoreApplication::processEvents();
         QCOMPARE(screen.bord().at(8), Mark::X);
         QVERIFY(!cell->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    }
+
+    // Before "Starten" a picture lies over the board of variants 3 and 6: its cells offer no
+    // press, and the keys pass the board by.
+    void coveredBoardIsNoStop_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::newRow("variant 3") << 3;
+        QTest::newRow("variant 6") << 6;
+    }
+
+    void coveredBoardIsNoStop()
+    {
+        QFETCH(int, variant);
+        TestApp app;
+        VariantScreen &screen = openVariant(app, variant);
+        QVERIFY(showInFront(app, screen));
+        BoardKeys *b = screen.bordToetsen();
+        for (int k = 0; k < 9; ++k)
+            QVERIFY(!iface(b->cell(k))->actionInterface()->actionNames().contains(
+                QAccessibleActionInterface::pressAction()));
+        QVERIFY(!tabTo(QStringLiteral("Bord")));
+        // "Starten" takes the picture away: the keys go to the board at once.
+        QVERIFY(tabTo(QStringLiteral("cmdStarten")));
+        press(Qt::Key_Space);
+        QCoreApplication::processEvents();
+        QCOMPARE(focusName(), QStringLiteral("Bord"));
+    }
+
+    // After the last game of variant 1 the board lies under its picture: the keys leave it,
+    // and Tab never brings them back there.
+    void boardLeftAtTheMatchEnd()
+    {
+        TestApp app;
+        auto &screen = app.shared<frmOxo1>();
+        QVERIFY(openAndStart(app, screen));
+        for (int step = 0; step < 400 && !screen.match().isOver(); ++step) {
+            const Board bd = screen.bord();
+            for (int k = 0; k < 9; ++k) {
+                if (bd.isEmpty(k)) {
+                    arrowTo(*screen.bordToetsen(), k);
+                    press(Qt::Key_Return);
+                    break;
+                }
+            }
+        }
+        QVERIFY(screen.match().isOver());
+        QCoreApplication::processEvents();
+        QVERIFY(focusName() != QStringLiteral("Bord"));
+        QVERIFY(!tabTo(QStringLiteral("Bord")));
     }
 };
 

@@ -142,9 +142,13 @@ private Q_SLOTS:
                 }
                 BoardKeys *b = s->bordToetsen();
                 if (byKeys) {
-                    QVERIFY(tabTo(QStringLiteral("Bord")));
-                    arrowTo(*b, k);
-                    press(Qt::Key_Return);
+                    // A board no click can reach takes no keys either.
+                    if (tabTo(QStringLiteral("Bord"))) {
+                        arrowTo(*b, k);
+                        press(Qt::Key_Return);
+                    } else {
+                        QVERIFY(!b->reachable(k));
+                    }
                 } else if (variant == 5) {
                     press(static_cast<Qt::Key>(Qt::Key_1 + k));
                 } else {
@@ -174,13 +178,14 @@ private Q_SLOTS:
                                    << QStringList{ "optX", "optSpelerBegint", "scrNiveau", "optBeurt20", "cmdStarten",
                                                    "Bord" };
         QTest::newRow("variant 2") << 2 << QStringList{ "optBeurt20", "scrNiveau", "txtTijd", "cmdStarten", "Bord" };
-        QTest::newRow("variant 3") << 3 << QStringList{ "optBeurt20", "cmdStarten", "Bord" };
+        // Before "Starten" the boards of variants 3 and 6 lie under a picture, and variant 7's
+        // cells are closed: those boards are no stop yet.
+        QTest::newRow("variant 3") << 3 << QStringList{ "optBeurt20", "cmdStarten" };
         QTest::newRow("variant 4") << 4 << QStringList{ "optBeurt20", "cmdStarten", "Bord" };
         QTest::newRow("variant 5") << 5 << QStringList{ "optBeurt20", "cmdStarten", "Bord" };
         QTest::newRow("variant 6") << 6
-                                   << QStringList{ "optBeurt20", "optNiveau1", "optComputerSolo", "cmdStarten",
-                                                   "Bord" };
-        QTest::newRow("variant 7") << 7 << QStringList{ "optBeurt20", "chkTips", "cmdStarten", "Bord" };
+                                   << QStringList{ "optBeurt20", "optNiveau1", "optComputerSolo", "cmdStarten" };
+        QTest::newRow("variant 7") << 7 << QStringList{ "optBeurt20", "chkTips", "cmdStarten" };
     }
 
     void tabGoesThroughSettingsStartenAndBoard()
@@ -295,9 +300,10 @@ private Q_SLOTS:
             TestApp app;
             auto &screen = app.shared<frmOxo7>();
             QVERIFY(showInFront(app, screen));
-            // Before "Starten" the cells are closed: a key does nothing there, as a click.
-            QVERIFY(tabTo(QStringLiteral("Bord")));
-            press(Qt::Key_Space);
+            // Before "Starten" the cells are closed: the keys pass the board by, and a click
+            // there does nothing.
+            QVERIFY(!tabTo(QStringLiteral("Bord")));
+            click(screen.bordToetsen()->cell(4));
             QVERIFY(app.messages.boxes.empty());
             QCOMPARE(screen.zettenGeplaatst(), 0);
             QVERIFY(tabTo(QStringLiteral("cmdStarten")));
@@ -311,8 +317,8 @@ private Q_SLOTS:
             TestApp app;
             auto &screen = app.shared<frmOxo3>();
             QVERIFY(showInFront(app, screen));
-            // Before "Starten" the title picture lies over the board.
-            QVERIFY(tabTo(QStringLiteral("Bord")));
+            // Before "Starten" the title picture lies over the board: no stop for the keys.
+            QVERIFY(!tabTo(QStringLiteral("Bord")));
             press(Qt::Key_Space);
             QCOMPARE(screen.bord(), Board());
             QVERIFY(tabTo(QStringLiteral("cmdStarten")));

@@ -36,7 +36,7 @@ public:
 struct Probes {
     explicit Probes(TestApp &app)
         : screens([](ScreenId, Context &ctx) { return new Probe(ctx); }, {})
-        , ctx{ app.scheduler, app.messages, app.random, app.beeper, app.pictures, app.media, screens }
+        , ctx{ app.scheduler, app.messages, app.random, app.beeper, app.announcer, app.pictures, app.media, screens }
     {
         screens.setContext(ctx);
     }

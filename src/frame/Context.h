@@ -7,6 +7,7 @@ class Scheduler;
 class MessageBoxes;
 class Random;
 class Beeper;
+class Announcer;
 class Pictures;
 class Media;
 class ScreenRegistry;
@@ -16,6 +17,7 @@ struct Context {
     MessageBoxes &messages;
     Random &random;
     Beeper &beeper;
+    Announcer &announcer;
     Pictures &pictures;
     Media &media;
     ScreenRegistry &screens;

@@ -24,6 +24,51 @@ QString matchResultText(int won, int lost)
     return QStringLiteral("Het spel eindigde onbeslist ! Kies in het menu voor 'Opnieuw spelen' of 'Stoppen'.");
 }
 
+namespace spoken {
+
+QString move(const QString &who, const QString &mark, int cell)
+{
+    return QStringLiteral("%1: %2 in vakje %3.").arg(who, mark).arg(cell + 1);
+}
+
+QString gameEnd(GameEnd end)
+{
+    switch (end) {
+    case GameEnd::Won:
+        return QStringLiteral("Je hebt gewonnen.");
+    case GameEnd::Lost:
+        return QStringLiteral("Je hebt verloren.");
+    case GameEnd::Drawn:
+        break;
+    }
+    return QStringLiteral("Gelijk spel.");
+}
+
+QString score(int won, int lost, int drawn)
+{
+    return QStringLiteral("gewonnen %1, verloren %2, gelijk spel %3.").arg(won).arg(lost).arg(drawn);
+}
+
+QString matchEnd(int won, int lost)
+{
+    QString result;
+    switch (matchOutcome(won, lost)) {
+    case MatchOutcome::Won:
+        result = QStringLiteral("jij wint de match, %1 tegen %2.").arg(won).arg(lost);
+        break;
+    case MatchOutcome::Lost:
+        result = QStringLiteral("de computer wint de match, %1 tegen %2.").arg(lost).arg(won);
+        break;
+    case MatchOutcome::Draw:
+        result = QStringLiteral("de match is onbeslist, %1 tegen %2.").arg(won).arg(lost);
+        break;
+    }
+    return QStringLiteral("Alle spelletjes zijn gespeeld: ") + result
+           + QStringLiteral(" Druk op F10 voor het menu: opnieuw spelen, ander spel of stoppen.");
+}
+
+} // namespace spoken
+
 QString helpText(const QStringList &paragraph1, const QString &paragraph4)
 {
     const QString crlf = QStringLiteral("\r\n");

@@ -27,6 +27,22 @@ QString matchResultText(int won, int lost);
 // paragraph4 replaces the standard music paragraph where a variant has its own.
 QString helpText(const QStringList &paragraph1, const QString &paragraph4 = {});
 
+// What a screen reader says of the game, in words for the child who plays: the texts on screen
+// stay as they are.
+namespace spoken {
+// "Jij: X in vakje 5." (cell 0..8 in reading order)
+QString move(const QString &who, const QString &mark, int cell);
+inline const QString kYou = QStringLiteral("Jij");
+inline const QString kComputer = QStringLiteral("De computer");
+enum class GameEnd { Won, Lost, Drawn };
+// "Je hebt gewonnen." and the like.
+QString gameEnd(GameEnd end);
+// "gewonnen 3, verloren 1, gelijk spel 2."
+QString score(int won, int lost, int drawn);
+// The match's result and the way on from there.
+QString matchEnd(int won, int lost);
+} // namespace spoken
+
 inline const QString kHelpTitle = QStringLiteral("Hulp bij dit spel.");
 
 } // namespace kruizel

@@ -2,6 +2,7 @@
 #include "platform/Kleuren.h"
 
 #include "platform/Accessible.h"
+#include "platform/Announcer.h"
 #include "platform/ControlLook.h"
 #include "platform/Controls.h"
 #include "platform/Services.h"
@@ -64,10 +65,12 @@ VariantScreen::VariantScreen(Context &ctx, ScreenId id, int variant, const QStri
     // A counter is read with its caption ("gewonnen : 3"); a label tells of its new text itself.
     const std::pair<QLabel *, QLabel *> rows[] = { { lblGewonnen, lblScore1 }, { lblVerloren, lblScore2 },
                                                    { lblGelijkspel, lblScore3 } };
-    for (const auto &[caption, counter] : rows)
+    for (const auto &[caption, counter] : rows) {
+        readWithAnother(caption);
         setAccessibleTexts(counter, { QAccessible::StaticText,
                                       [caption, counter] { return caption->text() + u' ' + counter->text(); },
-                                      {}, {}, {} });
+                                      {}, {}, {}, {} });
+    }
     beschrijfMet(lblBeurt, { optBeurt20, optBeurt50 });
 }
 
@@ -79,8 +82,10 @@ void VariantScreen::maakBordToetsen(const BoardKeys::Cells &cells, std::function
 
 void VariantScreen::vakjesVeranderd()
 {
-    if (bordToetsen_)
+    if (bordToetsen_) {
         bordToetsen_->refresh();
+        bordToetsen_->followCover();
+    }
 }
 
 void VariantScreen::beschrijfMet(QLabel *caption, std::initializer_list<QWidget *> controls)
@@ -124,8 +129,12 @@ void VariantScreen::showEvent(QShowEvent *e)
     if (!toetsenGeordend_) {
         toetsenGeordend_ = true;
         ordenToetsen();
+        if (bordToetsen_)
+            bordToetsen_->followCover();
         return;
     }
+    if (bordToetsen_)
+        bordToetsen_->followCover();
     // A control that went out of sight meanwhile gives the keys to the first one in sight.
     if (QWidget *f = focusWidget(); !f || !f->isVisibleTo(this) || !f->isEnabled())
         focusNextChild();
@@ -234,7 +243,53 @@ void VariantScreen::countGamePlayed()
 
 void VariantScreen::showMatchResult(int won, int lost)
 {
+    if (bordToetsen_)
+        bordToetsen_->followCover();
     ctx_.messages.show(matchResultText(won, lost));
+    announce(spoken::matchEnd(won, lost));
+    if (bordToetsen_)
+        bordToetsen_->followCover();
+}
+
+void VariantScreen::announce(const QString &sentence)
+{
+    ctx_.announcer.announce(sentence);
+}
+
+void VariantScreen::announceMove(const QString &who, const QString &mark, int k)
+{
+    announce(spoken::move(who, mark, k));
+}
+
+void VariantScreen::announceGameEnd(spoken::GameEnd end)
+{
+    announce(spoken::gameEnd(end) + u' ' + spokenScore());
+}
+
+QString VariantScreen::spokenScore() const
+{
+    // Variant 1 swaps the top two captions when the child plays O: the words decide.
+    int counts[3] = { 0, 0, 0 };
+    const std::pair<QLabel *, QLabel *> rows[] = { { lblGewonnen, lblScore1 }, { lblVerloren, lblScore2 },
+                                                   { lblGelijkspel, lblScore3 } };
+    int row = 0;
+    for (const auto &[caption, counter] : rows) {
+        const QString word = caption->text().remove(u':').trimmed();
+        const int slot = word == QStringLiteral("gewonnen")   ? 0
+                         : word == QStringLiteral("verloren") ? 1
+                         : word == QStringLiteral("gelijk spel") ? 2
+                                                               : row;
+        counts[slot] = counter->text().trimmed().toInt();
+        ++row;
+    }
+    return spoken::score(counts[0], counts[1], counts[2]);
+}
+
+bool VariantScreen::focusNextPrevChild(bool next)
+{
+    if (bordToetsen_)
+        bordToetsen_->followCover();
+    return Screen::focusNextPrevChild(next);
 }
 
 void VariantScreen::mnuHelp_Click()

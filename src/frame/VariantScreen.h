@@ -61,7 +61,19 @@ protected:
     void raiseCounter(int &counter, QLabel *label);
     // games played + 1, mirrored in txtScoreTotaal.
     void countGamePlayed();
+    // The match result's box; a screen reader then hears the result and the way on.
     void showMatchResult(int won, int lost);
+
+    // What a screen reader hears as the game goes on: every sentence of one event is spoken
+    // as one when the event has ended (see Announcer).
+    void announce(const QString &sentence);
+    // The child's move or the computer's, on cell k (0..8 in reading order).
+    void announceMove(const QString &who, const QString &mark, int k);
+    // How the game ended for the child, then the score as the scoreboard shows it now (call
+    // it once the counter has been raised).
+    void announceGameEnd(spoken::GameEnd end);
+    // The scoreboard as the child reads it: won, lost and drawn by their captions.
+    QString spokenScore() const;
 
     // Control makers with the frame's look.
     QWidget *frameControl(const QString &name, QRect twips, QWidget *parent = nullptr);
@@ -88,6 +100,8 @@ protected:
     static QString inhoud(Mark m);
 
     void showEvent(QShowEvent *e) override;
+    // Tab never stops on a board that lies under a picture.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     // Tab goes through the settings in reading order, then the buttons, then the board.

@@ -5,6 +5,7 @@
 #include <QAccessibleWidget>
 #include <QFocusFrame>
 #include <QMenu>
+#include <QPointer>
 #include <QWidget>
 
 #include <algorithm>
@@ -13,6 +14,8 @@
 namespace kruizel {
 
 namespace {
+
+const char *const kReadWithAnother = "kruizelReadWithAnother";
 
 // Lives as a child of its control, so the texts go with it.
 class TextsHolder : public QObject {
@@ -69,18 +72,36 @@ public:
     QStringList actionNames() const override
     {
         QStringList names = QAccessibleWidget::actionNames();
-        if (const AccessibleTexts *t = texts(); t && t->press && widget()->isEnabled())
+        if (const AccessibleTexts *t = texts(); canPress(t))
             names.prepend(pressAction());
         return names;
     }
 
+    // Queued as Qt's own buttons queue a press: the screen reader's call returns first, and
+    // the move (with any box it opens) runs after it.
     void doAction(const QString &action) override
     {
         const AccessibleTexts *t = texts();
-        if (action == pressAction() && t && t->press && widget()->isEnabled())
-            t->press();
-        else
+        if (action != pressAction() || !t || !t->press) {
             QAccessibleWidget::doAction(action);
+            return;
+        }
+        if (!canPress(t))
+            return;
+        QPointer<QWidget> w(widget());
+        QMetaObject::invokeMethod(widget(), [w] {
+            if (!w)
+                return;
+            const TextsHolder *h = holderOf(w);
+            if (h && h->texts.press && w->isEnabled() && (!h->texts.pressable || h->texts.pressable()))
+                h->texts.press();
+        }, Qt::QueuedConnection);
+    }
+
+private:
+    bool canPress(const AccessibleTexts *t) const
+    {
+        return t && t->press && widget()->isEnabled() && (!t->pressable || t->pressable());
     }
 };
 
@@ -112,7 +133,8 @@ private:
         for (QObject *o : widget()->children()) {
             auto *w = qobject_cast<QWidget *>(o);
             // As Qt leaves them out: windows, menus and focus frames are no controls here.
-            if (w && !w->isWindow() && !qobject_cast<QFocusFrame *>(w) && !qobject_cast<QMenu *>(w))
+            if (w && !w->isWindow() && !qobject_cast<QFocusFrame *>(w) && !qobject_cast<QMenu *>(w)
+                && !w->property(kReadWithAnother).toBool())
                 all.push_back(w);
         }
         inReadingOrder(all, *widget());
@@ -190,9 +212,14 @@ void setAccessibleTexts(QWidget *w, AccessibleTexts texts)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
 }
 
+void readWithAnother(QWidget *caption)
+{
+    caption->setProperty(kReadWithAnother, true);
+}
+
 void describePicture(QWidget *w, const QString &whatItShows)
 {
-    setAccessibleTexts(w, { QAccessible::Graphic, [whatItShows] { return whatItShows; }, {}, {}, {} });
+    setAccessibleTexts(w, { QAccessible::Graphic, [whatItShows] { return whatItShows; }, {}, {}, {}, {} });
 }
 
 void tellNameChanged(QWidget *w)

@@ -20,6 +20,8 @@ struct AccessibleTexts {
     std::function<void()> press;
     // Whether the control is where the keys are, for a control that takes no focus itself.
     std::function<bool()> focused;
+    // Whether a press would reach the control now (a picture may lie over it); none: always.
+    std::function<bool()> pressable;
 };
 
 // Lets the game's own accessible interfaces be made (the canvas of a screen reads its controls
@@ -28,6 +30,9 @@ void installTextsFactory();
 
 // Gives w the role and texts a screen reader reads for it.
 void setAccessibleTexts(QWidget *w, AccessibleTexts texts);
+// A caption that a screen reader reads as part of another control (a counter is read with its
+// caption): it is left out of the screen's controls, so it is not read twice.
+void readWithAnother(QWidget *caption);
 // A picture, read as a graphic by what it shows.
 void describePicture(QWidget *w, const QString &whatItShows);
 

@@ -135,6 +135,10 @@ BoardKeys::BoardKeys(DesignCanvas &canvas, const Cells &cells, std::function<voi
     canvas.place(this, area);
     lower();
     mark_->hide();
+    canvas.installEventFilter(this);
+    for (QObject *o : canvas.children())
+        if (o != this && o != mark_ && o->isWidgetType())
+            o->installEventFilter(this);
 
     for (int k = 0; k < 9; ++k) {
         QWidget *c = cells_[static_cast<std::size_t>(k)];
@@ -144,7 +148,8 @@ BoardKeys::BoardKeys(DesignCanvas &canvas, const Cells &cells, std::function<voi
         told_[static_cast<std::size_t>(k)] = holds_(k);
         setAccessibleTexts(c, { QAccessible::Button, [k] { return QStringLiteral("Vakje %1").arg(k + 1); },
                                 [this, k] { return holds_(k); }, [this, k] { this->play(k); },
-                                [this, k] { return hasFocus() && current_ == k; } });
+                                [this, k] { return hasFocus() && current_ == k; },
+                                [this, k] { return reachable(k); } });
     }
 }
 
@@ -186,6 +191,68 @@ void BoardKeys::refresh()
         told = std::move(now);
         tellDescriptionChanged(cell(k));
     }
+}
+
+bool BoardKeys::eventFilter(QObject *watched, QEvent *e)
+{
+    switch (e->type()) {
+    case QEvent::ChildAdded:
+        if (watched == &canvas_) {
+            QObject *child = static_cast<QChildEvent *>(e)->child();
+            if (child != this && child != mark_ && child->isWidgetType())
+                child->installEventFilter(this);
+        }
+        break;
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::ZOrderChange:
+        if (watched != &canvas_ && !coverCheckQueued_ && !qobject_cast<QFocusFrame *>(watched)) {
+            // Once the handler that moved the pictures is done.
+            coverCheckQueued_ = true;
+            QPointer<BoardKeys> self(this);
+            QMetaObject::invokeMethod(this, [self] {
+                if (!self)
+                    return;
+                self->coverCheckQueued_ = false;
+                self->followCover();
+            }, Qt::QueuedConnection);
+        }
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void BoardKeys::followCover()
+{
+    // Where the pictures lie is known once the window is up.
+    if (!window()->isVisible())
+        return;
+    bool open = false;
+    for (int k = 0; k < 9 && !open; ++k)
+        open = reachable(k);
+    setFocusPolicy(open ? Qt::TabFocus : Qt::NoFocus);
+    const bool uncovered = open && !open_;
+    open_ = open;
+    if (open) {
+        QWidget *keys = window()->focusWidget();
+        if (uncovered && window()->isVisible() && (!keys || !keys->isVisibleTo(window())))
+            setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (!hasFocus())
+        return;
+    for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (w->window() == window() && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window())
+            && w->isEnabled()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    clearFocus();
 }
 
 void BoardKeys::keyPressEvent(QKeyEvent *e)

@@ -39,6 +39,11 @@ public:
     void play(int k);
     // Tells the screen reader of every cell whose content changed since the last call.
     void refresh();
+    // A board that a picture covers whole is no stop for the keys: it gives them on to the
+    // next control that takes them, or to none. A board that comes out from under its
+    // picture takes the keys when no control of its window has them. Run by itself whenever
+    // a control of the canvas is shown, hidden or moved.
+    void followCover();
     // Space plays as Enter does, unless a board keeps Space for nothing.
     void setSpacePlays(bool on) { spacePlays_ = on; }
 
@@ -46,6 +51,7 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
     void focusInEvent(QFocusEvent *e) override;
     void focusOutEvent(QFocusEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
     void tellFocus();
@@ -57,6 +63,8 @@ private:
     std::array<QString, 9> told_;
     int current_ = 0;
     bool spacePlays_ = true;
+    bool coverCheckQueued_ = false;
+    bool open_ = true; // no picture lay over the board at the last look
     CellFocusFrame *mark_;
 };
 

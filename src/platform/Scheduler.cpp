@@ -33,6 +33,8 @@ void Scheduler::endEvent()
 {
     events_.pop_back();
     ambientValid_ = false;
+    if (events_.empty() && eventEnded_)
+        eventEnded_();
 }
 
 void Scheduler::release()

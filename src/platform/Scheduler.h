@@ -60,6 +60,11 @@ public:
     // millisecond counts as one event.
     EventStamp currentStamp();
     bool isHeld() const { return held_ > 0; }
+    // True while a tick, a click, a key or a menu command is being handled.
+    bool inEvent() const { return !events_.empty(); }
+    // Called each time the outermost event has ended (what it told a screen reader is
+    // spoken then); one listener at a time.
+    void setEventEndListener(std::function<void()> listener) { eventEnded_ = std::move(listener); }
 
 protected:
     // Ticks the earliest timer due at or before upTo, if any; true when one ticked.
@@ -97,6 +102,7 @@ private:
     std::uint64_t eventSeq_ = 0;
     std::uint64_t armSeq_ = 0;
     int held_ = 0;
+    std::function<void()> eventEnded_;
 };
 
 // A screen's timer control: an interval in ms, an enabled flag and a handler.

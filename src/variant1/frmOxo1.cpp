@@ -242,6 +242,7 @@ void frmOxo1::cmdStarten_Click()
 {
     gestart = true;
     startActie();
+    announce(QStringLiteral("De match begint. Jij speelt met %1.").arg(spelerTeken));
     // "de computer" under "Wie begint ?" lets the computer open the match; later games
     // are begun by whoever did not end the game before.
     if (optComputerBegint->isChecked())
@@ -299,11 +300,14 @@ void frmOxo1::Vakje_Click(int index)
     if (!v->text().isEmpty() || wachten) {
         ctx_.beeper.beep();
         flikker();
+        if (!v->text().isEmpty())
+            announce(QStringLiteral("Vakje %1 is al bezet.").arg(index + 1));
         return;
     }
     wachten = true;
     v->setText(spelerTeken);
     vakjesVeranderd();
+    announceMove(spoken::kYou, spelerTeken, index);
     ControleerLijnen();
     if (!spelGedaan) {
         ControleerVol();
@@ -320,6 +324,7 @@ void frmOxo1::ComputerZet()
     const int cel = oxo1::ComputerKeuze(bord(), speler, scrNiveau->value(), ctx_.random);
     Vakje[static_cast<std::size_t>(cel)]->setText(computerTeken);
     vakjesVeranderd();
+    announceMove(spoken::kComputer, computerTeken, cel);
     wachten = false;
     ControleerLijnen();
     ControleerVol();
@@ -359,6 +364,7 @@ void frmOxo1::XWint()
     BeurtAfgelopen();
     ctx_.messages.show(QStringLiteral("X wint !"));
     raiseCounter(match_.won, lblScore1);
+    announceGameEnd(spelerIsX ? spoken::GameEnd::Won : spoken::GameEnd::Lost);
     startActie();
 }
 
@@ -367,6 +373,7 @@ void frmOxo1::OWint()
     BeurtAfgelopen();
     ctx_.messages.show(QStringLiteral("O wint !"));
     raiseCounter(match_.lost, lblScore2);
+    announceGameEnd(spelerIsX ? spoken::GameEnd::Lost : spoken::GameEnd::Won);
     startActie();
 }
 
@@ -376,6 +383,7 @@ void frmOxo1::BeurtGelijk()
     BeurtAfgelopen();
     ctx_.messages.show(QStringLiteral("Een gelijk spel !"));
     raiseCounter(match_.drawn, lblScore3);
+    announceGameEnd(spoken::GameEnd::Drawn);
     startActie();
 }
 

@@ -29,10 +29,11 @@ QString gameFolder()
 
 TestApp::TestApp(Random *randomSource, Media *realMedia)
     : random(randomSource ? *randomSource : seeded)
+    , announcer(scheduler)
     , pictures(gameFolder() + QStringLiteral("/Beeld"))
     , mediaInUse(realMedia ? *realMedia : media)
     , screens(shell::makeScreen, [this] { ended = true; })
-    , ctx{ scheduler, messages, random, beeper, pictures, mediaInUse, screens }
+    , ctx{ scheduler, messages, random, beeper, announcer, pictures, mediaInUse, screens }
 {
     static const bool installed = [] {
         previousHandler = qInstallMessageHandler(quietOffscreen);

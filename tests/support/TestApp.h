@@ -44,6 +44,7 @@ struct TestApp {
     SeededRandom seeded;
     Random &random;
     CountingBeeper beeper;
+    RecordingAnnouncer announcer;
     Pictures pictures;
     FakeMedia media;
     Media &mediaInUse;

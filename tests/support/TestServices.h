@@ -3,6 +3,7 @@
 
 #include "board/Random.h"
 #include "media/MusicPlayer.h"
+#include "platform/Announcer.h"
 #include "platform/Scheduler.h"
 #include "platform/Services.h"
 
@@ -72,6 +73,18 @@ public:
     VirtualScheduler *holds = nullptr;
     // How long the player reads each box before pressing OK, on the held virtual clock.
     std::int64_t readingMs = 0;
+};
+
+// Records every sentence a screen reader would speak, one an event.
+class RecordingAnnouncer : public Announcer {
+public:
+    using Announcer::Announcer;
+    // The sentences spoken since the last call, and forgets them.
+    QStringList take() { return std::exchange(sentences, {}); }
+    QStringList sentences;
+
+protected:
+    void speak(const QString &sentence) override { sentences << sentence; }
 };
 
 class CountingBeeper : public Beeper {
