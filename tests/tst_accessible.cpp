@@ -308,6 +308,42 @@ private Q_SLOTS:
         QVERIFY(!iface(b->cell(0))->state().focused);
     }
 
+    // All that one event tells is one sentence, spoken when the event ends: a screen reader
+    // would speak only the last of two sent together. A box inside the event splits nothing.
+    void oneSentenceAnEvent()
+    {
+        VirtualScheduler scheduler;
+        RecordingAnnouncer announcer(scheduler);
+        {
+            Scheduler::Event click(scheduler);
+            announcer.announce(QStringLiteral("Jij: X in vakje 5."));
+            {
+                Scheduler::ModalHold box(scheduler);
+                announcer.announce(QStringLiteral("  "));
+            }
+            announcer.announce(QStringLiteral("De computer: O in vakje 1."));
+            QVERIFY(announcer.sentences.isEmpty());
+        }
+        QCOMPARE(announcer.take(), QStringList{ QStringLiteral("Jij: X in vakje 5. De computer: O in vakje 1.") });
+
+        // A timer's tick is an event of its own.
+        Timer tick(scheduler, [&] { announcer.announce(QStringLiteral("De tijd is om.")); });
+        tick.setInterval(1000);
+        tick.setEnabled(true);
+        scheduler.advance(999);
+        QVERIFY(announcer.sentences.isEmpty());
+        scheduler.advance(1);
+        QCOMPARE(announcer.take(), QStringList{ QStringLiteral("De tijd is om.") });
+        tick.setEnabled(false);
+
+        // Outside every event, at the next turn of the event loop.
+        announcer.announce(QStringLiteral("Vakje 5 is al bezet."));
+        announcer.announce(QStringLiteral("Kies een ander vakje."));
+        QVERIFY(announcer.sentences.isEmpty());
+        QCoreApplication::processEvents();
+        QCOMPARE(announcer.take(), QStringList{ QStringLiteral("Vakje 5 is al bezet. Kies een ander vakje.") });
+    }
+
     // A screen reader's own "press" on a cell plays it as a click does, and only where a
     // click could; the call returns before the move is made (a box it opens would hold the
     // screen reader up otherwise).

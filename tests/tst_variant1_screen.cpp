@@ -185,6 +185,85 @@ private Q_SLOTS:
         QCOMPARE(f.cell(0)->text(), QStringLiteral("X"));
     }
 
+    // What a screen reader says after each click: the child's move and the computer's answer
+    // in one sentence, the end of a game in the child's words with the score, a taken cell.
+    void spokenTurns_data()
+    {
+        QTest::addColumn<QString>("mark");
+        QTest::addColumn<bool>("computerBegins");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QList<int>>("cells");
+        QTest::addColumn<QStringList>("said");
+        QTest::newRow("won") << "X" << false << 1 << QList<int>{ 3, 4, 5 }
+                             << QStringList{ "De match begint. Jij speelt met X.",
+                                             "Jij: X in vakje 4. De computer: O in vakje 1.",
+                                             "Jij: X in vakje 5. De computer: O in vakje 3.",
+                                             "Jij: X in vakje 6. Je hebt gewonnen. gewonnen 1, verloren 0, gelijk spel 0. "
+                                             "De computer: O in vakje 1." };
+        QTest::newRow("lost") << "X" << false << 3 << QList<int>{ 1, 3, 2 }
+                              << QStringList{ "De match begint. Jij speelt met X.",
+                                              "Jij: X in vakje 2. De computer: O in vakje 5.",
+                                              "Jij: X in vakje 4. De computer: O in vakje 1.",
+                                              "Jij: X in vakje 3. De computer: O in vakje 9. Je hebt verloren. "
+                                              "gewonnen 0, verloren 1, gelijk spel 0." };
+        QTest::newRow("drawn") << "X" << false << 3 << QList<int>{ 0, 1, 6, 5, 7 }
+                               << QStringList{ "De match begint. Jij speelt met X.",
+                                               "Jij: X in vakje 1. De computer: O in vakje 5.",
+                                               "Jij: X in vakje 2. De computer: O in vakje 3.",
+                                               "Jij: X in vakje 7. De computer: O in vakje 4.",
+                                               "Jij: X in vakje 6. De computer: O in vakje 9.",
+                                               "Jij: X in vakje 8. Gelijk spel. gewonnen 0, verloren 0, gelijk spel 1. "
+                                               "De computer: O in vakje 5." };
+        QTest::newRow("taken cell") << "X" << false << 3 << QList<int>{ 4, 4 }
+                                    << QStringList{ "De match begint. Jij speelt met X.",
+                                                    "Jij: X in vakje 5. De computer: O in vakje 1.",
+                                                    "Vakje 5 is al bezet." };
+        QTest::newRow("computer opens") << "X" << true << 3 << QList<int>{ 0 }
+                                        << QStringList{ "De match begint. Jij speelt met X. De computer: O in vakje 5.",
+                                                        "Jij: X in vakje 1. De computer: O in vakje 3." };
+        // Playing O, the captions change places; the score is still read as the child's.
+        QTest::newRow("O won") << "O" << false << 1 << QList<int>{ 3, 4, 5 }
+                               << QStringList{ "De match begint. Jij speelt met O.",
+                                               "Jij: O in vakje 4. De computer: X in vakje 1.",
+                                               "Jij: O in vakje 5. De computer: X in vakje 3.",
+                                               "Jij: O in vakje 6. Je hebt gewonnen. gewonnen 1, verloren 0, gelijk spel 0. "
+                                               "De computer: X in vakje 1." };
+    }
+
+    void spokenTurns()
+    {
+        QFETCH(QString, mark);
+        QFETCH(bool, computerBegins);
+        QFETCH(int, level);
+        QFETCH(QList<int>, cells);
+        QFETCH(QStringList, said);
+        Fixture f;
+        if (mark == QStringLiteral("O"))
+            click(f.w(QStringLiteral("optO")));
+        if (computerBegins)
+            click(f.w(QStringLiteral("optComputerBegint")));
+        f.setLevel(level);
+        f.app.announcer.take();
+        f.start();
+        for (int cell : cells)
+            f.play(cell);
+        QCOMPARE(f.app.announcer.take(), said);
+    }
+
+    // The last game's sentence ends with the match: its result and the way on.
+    void spokenMatchEnd()
+    {
+        Fixture f;
+        f.setLevel(1);
+        playMatch(f.app, f.screen, 20);
+        QCOMPARE(f.app.messages.boxes.size(), std::size_t{ 21 });
+        const QString last = f.app.announcer.sentences.last();
+        QVERIFY2(last.endsWith(QStringLiteral(
+                     "Alle spelletjes zijn gespeeld: de computer wint de match, 20 tegen 0. "
+                     "Druk op F10 voor het menu: opnieuw spelen, ander spel of stoppen.")),
+                 qPrintable(last));
+    }
+
     void computerOpensTheMatchWhenChosen()
     {
         Fixture f;
