@@ -1,6 +1,7 @@
 #include "shell/Navigation.h"
 
 #include "frame/Muziek.h"
+#include "platform/Announcer.h"
 #include "frame/VariantScreen.h"
 #include "platform/Keys.h"
 
@@ -161,6 +162,12 @@ void attachVariantMenu(VariantScreen &screen, const ShellHooks &hooks)
         QAction *a = item(ander, name, text, [&screen, n, hooks] { nav::anderSpel(screen, n, hooks); });
         a->setEnabled(n != v && hooks.isBuilt && hooks.isBuilt(variantScreenId(n)));
     }
+    // A screen reader reads this item as any other: the child is told that it opens the games.
+    QObject::connect(menu, &QMenu::hovered, &screen, [&screen, ander](QAction *a) {
+        if (a == ander->menuAction())
+            screen.context().announcer.announce(
+                QStringLiteral("Dit is een menu met de andere spellen: pijl naar rechts opent het."));
+    });
     screen.addVariantMenuItems(menu); // the variant's own items ("Geluid aan/uit")
 
     separator(menu, v == 7 ? QStringLiteral("tussenlijn2") : QStringLiteral("tussenlijn4"));
@@ -179,7 +186,12 @@ void attachVariantMenu(VariantScreen &screen, const ShellHooks &hooks)
 
     // The caption has no access key of its own; F10, Alt+M and Alt on its own open the menu
     // from the keyboard.
-    const auto openMenu = [&screen, menu] { screen.menuBar()->setActiveAction(menu->menuAction()); };
+    // The first item is lit at once, so a screen reader reads where the keys are.
+    const auto openMenu = [&screen, menu] {
+        screen.menuBar()->setActiveAction(menu->menuAction());
+        if (menu->isVisible() && !menu->actions().isEmpty())
+            menu->setActiveAction(menu->actions().constFirst());
+    };
     for (const QKeySequence &keys : { QKeySequence(Qt::Key_F10), QKeySequence(Qt::ALT | Qt::Key_M) }) {
         auto *shortcut = new QShortcut(keys, &screen);
         QObject::connect(shortcut, &QShortcut::activated, &screen, openMenu);

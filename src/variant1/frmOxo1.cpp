@@ -236,6 +236,9 @@ void frmOxo1::scrNiveau_Change()
     pal.setColor(QPalette::WindowText, QColor(t.red, t.green, t.blue));
     lblNiveau1->setPalette(pal);
     scrNiveau->setAccessibleDescription(lblNiveau1->text());
+    // A screen reader says the slider's new number only: the child hears the level too.
+    if (scrNiveau->hasFocus())
+        announce(lblNiveau1->text());
 }
 
 void frmOxo1::cmdStarten_Click()
