@@ -1,5 +1,6 @@
 #include "platform/Accessible.h"
 
+#include "platform/BoardKeys.h"
 #include "platform/DesignCanvas.h"
 
 #include <QAccessibleWidget>
@@ -142,8 +143,30 @@ private:
     }
 };
 
+const QString kBordNaam = QStringLiteral("Speelbord");
+
+// The board as a screen reader sees it: where the keys go on to the cell they are on, which
+// is then the focused one. The cells stay where they stand on the screen, read once.
+class BoardInterface : public QAccessibleWidget {
+public:
+    explicit BoardInterface(BoardKeys *b) : QAccessibleWidget(b, QAccessible::Grouping) {}
+    BoardKeys *board() const { return static_cast<BoardKeys *>(widget()); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? kBordNaam : QAccessibleWidget::text(t);
+    }
+    QAccessibleInterface *focusChild() const override
+    {
+        return board()->hasFocus() ? QAccessible::queryAccessibleInterface(board()->cell(board()->current()))
+                                   : nullptr;
+    }
+};
+
 QAccessibleInterface *textsFactory(const QString &, QObject *o)
 {
+    if (auto *b = o && o->isWidgetType() ? dynamic_cast<BoardKeys *>(static_cast<QWidget *>(o)) : nullptr)
+        return new BoardInterface(b);
     if (o && o->isWidgetType() && dynamic_cast<DesignCanvas *>(static_cast<QWidget *>(o)))
         return new CanvasInterface(static_cast<QWidget *>(o));
     if (!o || !o->isWidgetType() || !holderOf(o))

@@ -1,5 +1,5 @@
-// What a screen reader reads of the game's own controls: their role and texts, asked anew
-// every time, so a text that follows the game never goes stale.
+// What a screen reader reads of the game's own controls (the canvas, the board, its cells): their
+// role and texts, asked anew every time, so a text that follows the game never goes stale.
 #pragma once
 
 #include <QAccessible>

@@ -1,128 +1,22 @@
 #include "platform/BoardKeys.h"
 
 #include "platform/Accessible.h"
+#include "platform/CellFocusFrame.h"
 #include "platform/ControlLook.h"
 #include "platform/DesignCanvas.h"
 
-#include <QAccessibleWidget>
 #include <QFocusFrame>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QPointer>
 
 namespace kruizel {
-
-// The focus mark: a black and a white frame just inside the cell's edge, so one of the two
-// stands out on any cell colour and the mark in the middle stays free. It lies just above its
-// cell, so a picture laid over the cell covers it too. A focus frame is no control of its own
-// for a screen reader; it takes no clicks.
-class CellFocusFrame : public QFocusFrame {
-public:
-    using QFocusFrame::QFocusFrame;
-
-    void showOn(QWidget *cell)
-    {
-        if (cell_ != cell) {
-            if (cell_)
-                cell_->removeEventFilter(this);
-            cell_ = cell;
-            if (cell_)
-                cell_->installEventFilter(this);
-        }
-        follow();
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *e) override
-    {
-        if (watched == cell_) {
-            switch (e->type()) {
-            case QEvent::Move:
-            case QEvent::Resize:
-            case QEvent::Show:
-            case QEvent::Hide:
-            case QEvent::ZOrderChange:
-                follow();
-                break;
-            default:
-                break;
-            }
-        }
-        return false;
-    }
-
-    void paintEvent(QPaintEvent *) override
-    {
-        const int unit = std::max(2, qRound(std::min(width(), height()) / 20.0));
-        QPainter p(this);
-        fillFrame(p, rect().adjusted(unit, unit, -unit, -unit), unit, Qt::black);
-        fillFrame(p, rect().adjusted(2 * unit, 2 * unit, -2 * unit, -2 * unit), unit, Qt::white);
-    }
-
-private:
-    void follow()
-    {
-        if (!cell_ || !cell_->isVisible()) {
-            hide();
-            return;
-        }
-        setGeometry(cell_->geometry());
-        // Just above the cell: under whatever lay over the cell before.
-        const QObjectList &siblings = cell_->parentWidget()->children();
-        QWidget *above = nullptr;
-        for (auto i = siblings.indexOf(cell_) + 1; i < siblings.size() && !above; ++i)
-            if (siblings[i] != this && siblings[i]->isWidgetType())
-                above = static_cast<QWidget *>(siblings[i]);
-        if (above)
-            stackUnder(above);
-        else
-            raise();
-        show();
-    }
-
-    QPointer<QWidget> cell_;
-};
-
-namespace {
-
-const QString kBordNaam = QStringLiteral("Speelbord");
-
-// The board as a screen reader sees it: where the keys go on to the cell they are on, which
-// is then the focused one. The cells stay where they stand on the screen, read once.
-class BoardInterface : public QAccessibleWidget {
-public:
-    explicit BoardInterface(BoardKeys *b) : QAccessibleWidget(b, QAccessible::Grouping) {}
-    BoardKeys *board() const { return static_cast<BoardKeys *>(widget()); }
-
-    QString text(QAccessible::Text t) const override
-    {
-        return t == QAccessible::Name ? kBordNaam : QAccessibleWidget::text(t);
-    }
-    QAccessibleInterface *focusChild() const override
-    {
-        return board()->hasFocus() ? QAccessible::queryAccessibleInterface(board()->cell(board()->current()))
-                                   : nullptr;
-    }
-};
-
-QAccessibleInterface *boardFactory(const QString &, QObject *o)
-{
-    auto *b = o && o->isWidgetType() ? dynamic_cast<BoardKeys *>(static_cast<QWidget *>(o)) : nullptr;
-    return b ? new BoardInterface(b) : nullptr;
-}
-
-} // namespace
 
 BoardKeys::BoardKeys(DesignCanvas &canvas, const Cells &cells, std::function<void(int)> play,
                      std::function<QString(int)> holds)
     : QWidget(&canvas), canvas_(canvas), cells_(cells), play_(std::move(play)), holds_(std::move(holds)),
       mark_(new CellFocusFrame(&canvas))
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(boardFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    installTextsFactory();
     setObjectName(QStringLiteral("Bord"));
     // The cell's own black-and-white frame shows where the keys are.
     setProperty(kOwnFocusMark, true);
