@@ -15,6 +15,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QMenu>
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -391,6 +392,19 @@ private Q_SLOTS:
         QVERIFY(!screen.menuBar()->activeAction());
         press(static_cast<Qt::Key>(key));
         QTRY_COMPARE(screen.menuBar()->activeAction(), menu);
+        // The first item is lit at once, so that a screen reader reads it; the item that
+        // opens the other games says that it is a menu of its own.
+        QMenu *open = menu->menu();
+        QVERIFY(open && open->isVisible());
+        QCOMPARE(open->activeAction(), app.menuItem(screen, QStringLiteral("mnuOpnieuw")));
+        app.announcer.take();
+        press(Qt::Key_Down);
+        QCOMPARE(open->activeAction(), app.menuItem(screen, QStringLiteral("mnuAnder")));
+        QCOMPARE(app.announcer.take(),
+                 QStringList{ QStringLiteral("Dit is een menu met de andere spellen: pijl naar rechts opent het.") });
+        press(Qt::Key_Down);
+        QVERIFY(app.announcer.take().isEmpty());
+        press(Qt::Key_Escape);
     }
 
     // Alt held for Alt+M, or Alt with a click between, is no tap of its own.

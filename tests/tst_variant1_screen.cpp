@@ -284,6 +284,23 @@ private Q_SLOTS:
         QCOMPARE(f.w(QStringLiteral("lblNiveau1"))->palette().color(QPalette::WindowText), QColor(102, 0, 128));
     }
 
+    // A screen reader says a slider's number; the child with the keys on it hears the level.
+    void levelIsSpokenWhenTheChildMovesTheSlider()
+    {
+        Fixture f;
+        auto *slider = f.w<QScrollBar>(QStringLiteral("scrNiveau"));
+        f.app.announcer.take();
+        f.setLevel(4); // not from the child: the keys are elsewhere
+        QCoreApplication::processEvents();
+        QVERIFY(f.app.announcer.take().isEmpty());
+        f.app.screens.show(f.screen);
+        QVERIFY(QTest::qWaitForWindowActive(&f.screen));
+        slider->setFocus();
+        QTest::keyClick(slider, Qt::Key_Left);
+        QCOMPARE(slider->value(), 3);
+        QCOMPARE(f.app.announcer.take(), QStringList{ QStringLiteral("Gemiddeld - je maakt een redelijke kans !") });
+    }
+
     void matchEndsAfterExactlyTwentyGamesWithOneResult_data()
     {
         QTest::addColumn<bool>("playerIsO");
