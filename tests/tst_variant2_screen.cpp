@@ -171,6 +171,24 @@ private Q_SLOTS:
         QCOMPARE(f.text("lblScore2"), QStringLiteral("2"));
     }
 
+    // A child who never moves loses every game on time; the last one ends the match in words.
+    void aMatchLostOnTimeIsHeardToItsEnd()
+    {
+        Fixture f;
+        f.start();
+        f.app.advance(20 * 6100);
+        QVERIFY(f.screen.match().isOver());
+        const QStringList heard = f.app.announcer.take();
+        QCOMPARE(heard.size(), 21);
+        QCOMPARE(heard[19], QStringLiteral("De tijd is om. Je hebt verloren. gewonnen 0, verloren 19, gelijk spel 0. "
+                                           "Nieuw spel: jij begint."));
+        QCOMPARE(heard[20], QStringLiteral("De tijd is om. Je hebt verloren. gewonnen 0, verloren 20, gelijk spel 0. "
+                                           "Alle spelletjes zijn gespeeld: de computer wint de match, 20 tegen 0. "
+                                           "Druk op F10 voor het menu: opnieuw spelen, ander spel of stoppen."));
+        f.app.advance(60000);
+        QVERIFY(f.app.announcer.take().isEmpty());
+    }
+
     void everyMarkSetsTheClockBack()
     {
         Fixture f; // the computer's random draws land on cell 5 and after
