@@ -125,16 +125,115 @@ private Q_SLOTS:
         QCOMPARE(f.shown(), board);
     }
 
+    // What a screen reader hears, one sentence an event: "Starten", each click (the child's
+    // move and the computer's answer together), each clock tick that ends a game.
+    void heard_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QList<int>>("clicks");
+        QTest::addColumn<int>("waitMs");
+        QTest::addColumn<QStringList>("sentences");
+
+        const QString start2 = QStringLiteral("De match begint. Jij speelt met X. Je hebt 6 seconden voor elke zet.");
+        const QString start4 = QStringLiteral("De match begint. Jij speelt met X.");
+        for (int v : { 2, 4 }) {
+            const auto row = [v](const char *name) {
+                return &QTest::newRow(qPrintable(QStringLiteral("variant %1: %2").arg(v).arg(QLatin1String(name))));
+            };
+            const QString start = v == 2 ? start2 : start4;
+            *row("a turn is both moves") << v << QList<int>{ 4 } << 0
+                                        << QStringList{ start, "Jij: X in vakje 5. De computer: O in vakje 1." };
+            *row("a taken cell is told") << v << QList<int>{ 4, 0, 4 } << 0
+                                         << QStringList{ start, "Jij: X in vakje 5. De computer: O in vakje 1.",
+                                                         "Vakje 1 is al bezet.", "Vakje 5 is al bezet." };
+            *row("a win, the score, then the computer's opening")
+                << v << QList<int>{ 4, 8, 2, 6 } << 0
+                << QStringList{ start, "Jij: X in vakje 5. De computer: O in vakje 1.",
+                                "Jij: X in vakje 9. De computer: O in vakje 2.",
+                                "Jij: X in vakje 3. De computer: O in vakje 6.",
+                                "Jij: X in vakje 7. Je hebt gewonnen. gewonnen 1, verloren 0, gelijk spel 0. "
+                                "Nieuw spel: de computer zet voor jou X in vakje 3. De computer: O in vakje 4." };
+            *row("a loss, the score, then the child begins")
+                << v << QList<int>{ 1, 3, 8, 5 } << 0
+                << QStringList{ start, "Jij: X in vakje 2. De computer: O in vakje 1.",
+                                "Jij: X in vakje 4. De computer: O in vakje 3.",
+                                "Jij: X in vakje 9. De computer: O in vakje 5.",
+                                "Jij: X in vakje 6. De computer: O in vakje 7. Je hebt verloren. "
+                                "gewonnen 0, verloren 1, gelijk spel 0. Nieuw spel: jij begint." };
+            *row("a draw on the ninth cell")
+                << v << QList<int>{ 4, 2, 3, 7, 8 } << 0
+                << QStringList{ start, "Jij: X in vakje 5. De computer: O in vakje 1.",
+                                "Jij: X in vakje 3. De computer: O in vakje 7.",
+                                "Jij: X in vakje 4. De computer: O in vakje 6.",
+                                "Jij: X in vakje 8. De computer: O in vakje 2.",
+                                "Jij: X in vakje 9. Gelijk spel. gewonnen 0, verloren 0, gelijk spel 1. "
+                                "Nieuw spel: de computer zet voor jou X in vakje 2. De computer: O in vakje 3." };
+            if (v == 2) {
+                *row("the time runs out") << v << QList<int>{} << 6100
+                                          << QStringList{ start, "De tijd is om. Je hebt verloren. "
+                                                                 "gewonnen 0, verloren 1, gelijk spel 0. "
+                                                                 "Nieuw spel: jij begint." };
+                *row("the time runs out after a turn")
+                    << v << QList<int>{ 4 } << 6100
+                    << QStringList{ start, "Jij: X in vakje 5. De computer: O in vakje 1.",
+                                    "De tijd is om. Je hebt verloren. gewonnen 0, verloren 1, gelijk spel 0. "
+                                    "Nieuw spel: jij begint." };
+            } else {
+                *row("no clock runs out") << v << QList<int>{ 4 } << 600000
+                                          << QStringList{ start, "Jij: X in vakje 5. De computer: O in vakje 1." };
+            }
+        }
+    }
+    void heard()
+    {
+        QFETCH(int, variant);
+        QFETCH(QList<int>, clicks);
+        QFETCH(int, waitMs);
+        QFETCH(QStringList, sentences);
+
+        Fixture f(variant);
+        f.start();
+        for (int k : clicks)
+            click(f.cell(k));
+        f.app.advance(waitMs);
+        QCOMPARE(f.app.announcer.take(), sentences);
+    }
+
+    // Before "Starten" a cell takes no mark; the child hears what to do first.
+    void aCellBeforeStartenSaysWhatComesFirst_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::newRow("variant 2") << 2;
+        QTest::newRow("variant 4") << 4;
+    }
+    void aCellBeforeStartenSaysWhatComesFirst()
+    {
+        QFETCH(int, variant);
+        Fixture f(variant);
+        click(f.cell(4));
+        QCOMPARE(f.app.announcer.take(), QStringList{ QStringLiteral("Druk eerst op Starten.") });
+        QCOMPARE(f.screen.bord(), Board());
+    }
+
     void lastGameEndsTheMatch_data()
     {
         QTest::addColumn<int>("variant");
         QTest::addColumn<bool>("fifty");
         QTest::addColumn<QString>("picture");
         QTest::addColumn<QString>("scores");
-        QTest::newRow("variant 2, 20 games") << 2 << false << "imgOxo2" << "0/16/4";
-        QTest::newRow("variant 4, 20 games") << 4 << false << "imgOxo" << "0/16/4";
-        QTest::newRow("variant 2, 50 games") << 2 << true << "imgOxo2" << "0/40/10";
-        QTest::newRow("variant 4, 50 games") << 4 << true << "imgOxo" << "0/40/10";
+        QTest::addColumn<QString>("heardLast"); // the last game's last turn, its end and the match's
+        const QString after20 = QStringLiteral(
+            "Jij: X in vakje 4. De computer: O in vakje 6. Je hebt verloren. gewonnen 0, verloren 16, gelijk spel 4. "
+            "Alle spelletjes zijn gespeeld: de computer wint de match, 16 tegen 0. "
+            "Druk op F10 voor het menu: opnieuw spelen, ander spel of stoppen.");
+        const QString after50 = QStringLiteral(
+            "Jij: X in vakje 4. De computer: O in vakje 6. Je hebt verloren. gewonnen 0, verloren 40, gelijk spel 10. "
+            "Alle spelletjes zijn gespeeld: de computer wint de match, 40 tegen 0. "
+            "Druk op F10 voor het menu: opnieuw spelen, ander spel of stoppen.");
+        QTest::newRow("variant 2, 20 games") << 2 << false << "imgOxo2" << "0/16/4" << after20;
+        QTest::newRow("variant 4, 20 games") << 4 << false << "imgOxo" << "0/16/4" << after20;
+        QTest::newRow("variant 2, 50 games") << 2 << true << "imgOxo2" << "0/40/10" << after50;
+        QTest::newRow("variant 4, 50 games") << 4 << true << "imgOxo" << "0/40/10" << after50;
     }
     void lastGameEndsTheMatch()
     {
@@ -142,6 +241,7 @@ private Q_SLOTS:
         QFETCH(bool, fifty);
         QFETCH(QString, picture);
         QFETCH(QString, scores);
+        QFETCH(QString, heardLast);
         const int games = fifty ? 50 : 20;
         const QString lost = QStringLiteral(
             "Je werd verslagen door de computer ! Kies in het menu voor 'Opnieuw spelen' of 'Stoppen'.");
@@ -171,6 +271,7 @@ private Q_SLOTS:
         QCOMPARE(texts.count(QStringLiteral("Niemand wint !")), fifty ? 10 : 4);
         QVERIFY(pictureShownWithResult);
         QCOMPARE(f.scores(), scores);
+        QCOMPARE(f.app.announcer.take().last(), heardLast);
         QCOMPARE(f.w<QLineEdit>(QStringLiteral("txtScoreTotaal"))->text(), QString::number(games));
         QVERIFY(f.screen.isSpelGedaan());
 
@@ -178,6 +279,7 @@ private Q_SLOTS:
         const Board before = f.screen.bord();
         f.screen.picVakje_Click(8);
         f.app.advance(60000);
+        QVERIFY(f.app.announcer.take().isEmpty());
         QCOMPARE(f.screen.bord(), before);
         QCOMPARE(f.app.messages.boxes.size(), std::size_t(games + 1));
         QVERIFY(f.w(picture)->isVisible());

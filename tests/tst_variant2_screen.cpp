@@ -66,13 +66,18 @@ private Q_SLOTS:
         QVERIFY(f.app.messages.boxes.empty());
     }
 
+    // The slider writes the time field, and a screen reader reads it as that time.
     void sliderWritesTheTimeField()
     {
         Fixture f;
-        f.w<QScrollBar>("scrNiveau")->setValue(2);
+        auto *scr = f.w<QScrollBar>("scrNiveau");
+        QCOMPARE(scr->accessibleDescription(), QStringLiteral("6 seconden"));
+        scr->setValue(2);
         QCOMPARE(f.w<QLineEdit>("txtTijd")->text(), QStringLiteral("2"));
-        f.w<QScrollBar>("scrNiveau")->setValue(10);
+        QCOMPARE(scr->accessibleDescription(), QStringLiteral("2 seconden"));
+        scr->setValue(10);
         QCOMPARE(f.w<QLineEdit>("txtTijd")->text(), QStringLiteral("10"));
+        QCOMPARE(scr->accessibleDescription(), QStringLiteral("10 seconden"));
     }
 
     void helpBox()
@@ -103,15 +108,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("tickBefore");
         QTest::addColumn<QString>("timeUp");
         QTest::addColumn<QString>("field");
-        QTest::newRow("slider 2") << 2 << "" << 20 << "Tijd : 1,8" << "Tijd : 2,0" << "2";
-        QTest::newRow("typed 3") << 0 << "3" << 31 << "Tijd : 2,9" << "Tijd : 3,0" << "3";
-        QTest::newRow("as loaded, 6") << 0 << "" << 61 << "Tijd : 5,9" << "Tijd : 6,0" << "6";
-        QTest::newRow("slider 10") << 10 << "" << 100 << "Tijd : 9,8" << "Tijd : 10,0" << "10";
-        QTest::newRow("typed 2.5") << 0 << "2.5" << 26 << "Tijd : 2,4" << "Tijd : 2,5" << "2.5";
-        QTest::newRow("typed 2,5 reads 2") << 0 << "2,5" << 20 << "Tijd : 1,8" << "Tijd : 2,0" << "2,5";
-        QTest::newRow("letters keep 6") << 0 << "abc" << 61 << "Tijd : 5,9" << "Tijd : 6,0" << "6";
-        QTest::newRow("zero keeps 6, not the slider's 4") << 4 << "0" << 61 << "Tijd : 5,9" << "Tijd : 6,0" << "6";
-        QTest::newRow("a number too large keeps 6") << 0 << QString(400, u'9') << 61 << "Tijd : 5,9" << "Tijd : 6,0" << "6";
+        QTest::addColumn<QString>("heardLimit"); // the time "Starten" tells the child
+        QTest::newRow("slider 2") << 2 << "" << 20 << "Tijd : 1,8" << "Tijd : 2,0" << "2" << "2 seconden";
+        QTest::newRow("typed 3") << 0 << "3" << 31 << "Tijd : 2,9" << "Tijd : 3,0" << "3" << "3 seconden";
+        QTest::newRow("as loaded, 6") << 0 << "" << 61 << "Tijd : 5,9" << "Tijd : 6,0" << "6" << "6 seconden";
+        QTest::newRow("slider 10") << 10 << "" << 100 << "Tijd : 9,8" << "Tijd : 10,0" << "10" << "10 seconden";
+        QTest::newRow("typed 2.5") << 0 << "2.5" << 26 << "Tijd : 2,4" << "Tijd : 2,5" << "2.5" << "2,5 seconden";
+        QTest::newRow("typed 2,5 reads 2") << 0 << "2,5" << 20 << "Tijd : 1,8" << "Tijd : 2,0" << "2,5"
+                                            << "2 seconden";
+        QTest::newRow("letters keep 6") << 0 << "abc" << 61 << "Tijd : 5,9" << "Tijd : 6,0" << "6" << "6 seconden";
+        QTest::newRow("zero keeps 6, not the slider's 4") << 4 << "0" << 61 << "Tijd : 5,9" << "Tijd : 6,0" << "6"
+                                                          << "6 seconden";
+        QTest::newRow("a number too large keeps 6") << 0 << QString(400, u'9') << 61 << "Tijd : 5,9" << "Tijd : 6,0"
+                                                    << "6" << "6 seconden";
     }
     void clockRunsOutOnItsTick()
     {
@@ -121,6 +130,7 @@ private Q_SLOTS:
         QFETCH(QString, tickBefore);
         QFETCH(QString, timeUp);
         QFETCH(QString, field);
+        QFETCH(QString, heardLimit);
         Fixture f;
         if (slider)
             f.w<QScrollBar>("scrNiveau")->setValue(slider);
@@ -129,6 +139,8 @@ private Q_SLOTS:
         QString shownWhileOpen;
         f.app.messages.whileOpen = [&](const ShownBox &) { shownWhileOpen = f.text("lblTijd"); };
         f.start();
+        QCOMPARE(f.app.announcer.take(),
+                 QStringList{ "De match begint. Jij speelt met X. Je hebt " + heardLimit + " voor elke zet." });
         QCOMPARE(f.w<QLineEdit>("txtTijd")->text(), field);
         QVERIFY(f.w("lblTijd")->isVisibleTo(&f.screen));
         QVERIFY(!f.w("txtTijd")->isVisibleTo(&f.screen));
@@ -142,6 +154,10 @@ private Q_SLOTS:
         QVERIFY(f.app.messages.boxes.empty());
         f.app.advance(100);
         QCOMPARE(f.app.messages.texts(), QStringList{ QStringLiteral("De computer wint !") });
+        // The clock's own ticks say nothing; the one that runs out tells the loss and the score.
+        QCOMPARE(f.app.announcer.take(),
+                 QStringList{ "De tijd is om. Je hebt verloren. gewonnen 0, verloren 1, gelijk spel 0. "
+                              "Nieuw spel: jij begint." });
         QCOMPARE(shownWhileOpen, timeUp);
         QCOMPARE(f.text("lblTijd"), timeUp);
         QCOMPARE(f.text("lblScore2"), QStringLiteral("1"));
@@ -153,6 +169,24 @@ private Q_SLOTS:
         f.app.advance(100);
         QCOMPARE(f.app.messages.boxes.size(), std::size_t(2));
         QCOMPARE(f.text("lblScore2"), QStringLiteral("2"));
+    }
+
+    // A child who never moves loses every game on time; the last one ends the match in words.
+    void aMatchLostOnTimeIsHeardToItsEnd()
+    {
+        Fixture f;
+        f.start();
+        f.app.advance(20 * 6100);
+        QVERIFY(f.screen.match().isOver());
+        const QStringList heard = f.app.announcer.take();
+        QCOMPARE(heard.size(), 21);
+        QCOMPARE(heard[19], QStringLiteral("De tijd is om. Je hebt verloren. gewonnen 0, verloren 19, gelijk spel 0. "
+                                           "Nieuw spel: jij begint."));
+        QCOMPARE(heard[20], QStringLiteral("De tijd is om. Je hebt verloren. gewonnen 0, verloren 20, gelijk spel 0. "
+                                           "Alle spelletjes zijn gespeeld: de computer wint de match, 20 tegen 0. "
+                                           "Druk op F10 voor het menu: opnieuw spelen, ander spel of stoppen."));
+        f.app.advance(60000);
+        QVERIFY(f.app.announcer.take().isEmpty());
     }
 
     void everyMarkSetsTheClockBack()

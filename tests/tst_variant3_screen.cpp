@@ -1,5 +1,7 @@
 // Variant 3 played through its controls: the title picture, picture marks, the lines, the match.
+#include "platform/BoardKeys.h"
 #include "platform/Controls.h"
+#include "support/KeyboardTools.h"
 #include "support/TestApp.h"
 #include "variant3/frmOxo3.h"
 
@@ -430,6 +432,91 @@ private Q_SLOTS:
             clickCell(i);
         QCOMPARE(screen.bord(), last);
         QCOMPARE(app.messages.boxes.size(), boxes);
+    }
+
+    // What a screen reader hears of a game played from the keys, one sentence a key: "Starten",
+    // each turn with both moves, a taken cell, each game's end with the score.
+    void heardFromTheKeys_data()
+    {
+        QTest::addColumn<QList<double>>("draws");
+        QTest::addColumn<QList<int>>("keys"); // the cells played with Enter, in turn
+        QTest::addColumn<QStringList>("sentences");
+        const QString start = QStringLiteral("De match begint. Jij speelt met X.");
+        QTest::newRow("a turn is both moves")
+            << QList<double>{ drawFor(0) } << QList<int>{ 4 }
+            << QStringList{ start, "Jij: X in vakje 5. De computer: O in vakje 1." };
+        QTest::newRow("a taken cell is told")
+            << QList<double>{ drawFor(0) } << QList<int>{ 4, 4, 0 }
+            << QStringList{ start, "Jij: X in vakje 5. De computer: O in vakje 1.", "Vakje 5 is al bezet.",
+                            "Vakje 1 is al bezet." };
+        QTest::newRow("a win, the score, then the child begins")
+            << QList<double>{ drawFor(0), drawFor(1) } << QList<int>{ 4, 2, 6 }
+            << QStringList{ start, "Jij: X in vakje 5. De computer: O in vakje 1.",
+                            "Jij: X in vakje 3. De computer: O in vakje 2.",
+                            "Jij: X in vakje 7. Je hebt gewonnen. gewonnen 1, verloren 0, gelijk spel 0. "
+                            "Nieuw spel: jij begint." };
+        QTest::newRow("a loss, the score, then the child begins")
+            << QList<double>{ drawFor(0), drawFor(1), drawFor(2) } << QList<int>{ 3, 4, 8 }
+            << QStringList{ start, "Jij: X in vakje 4. De computer: O in vakje 1.",
+                            "Jij: X in vakje 5. De computer: O in vakje 2.",
+                            "Jij: X in vakje 9. De computer: O in vakje 3. Je hebt verloren. "
+                            "gewonnen 0, verloren 1, gelijk spel 0. Nieuw spel: jij begint." };
+        QTest::newRow("a draw on the ninth cell")
+            << QList<double>{ drawFor(4), drawFor(1), drawFor(6), drawFor(5) } << QList<int>{ 0, 2, 7, 3, 8 }
+            << QStringList{ start, "Jij: X in vakje 1. De computer: O in vakje 5.",
+                            "Jij: X in vakje 3. De computer: O in vakje 2.",
+                            "Jij: X in vakje 8. De computer: O in vakje 7.",
+                            "Jij: X in vakje 4. De computer: O in vakje 6.",
+                            "Jij: X in vakje 9. Gelijk spel. gewonnen 0, verloren 0, gelijk spel 1. "
+                            "Nieuw spel: jij begint." };
+    }
+    void heardFromTheKeys()
+    {
+        QFETCH(QList<double>, draws);
+        QFETCH(QList<int>, keys);
+        QFETCH(QStringList, sentences);
+        Fixture f;
+        f.random = ScriptedRandom();
+        for (double d : draws)
+            f.random.push(d);
+        QVERIFY(showInFront(f.app, f.screen));
+        QVERIFY(tabTo(QStringLiteral("cmdStarten")));
+        press(Qt::Key_Space);
+        QCoreApplication::processEvents();
+        QCOMPARE(focusName(), QStringLiteral("Bord"));
+        for (int k : keys) {
+            arrowTo(*f.screen.bordToetsen(), k);
+            press(Qt::Key_Return);
+        }
+        QCOMPARE(f.app.announcer.take(), sentences);
+    }
+
+    // The last game's end, the score and the match's end are one sentence, after the boxes.
+    void matchEndIsHeard()
+    {
+        CyclingRandom cycling;
+        TestApp app(&cycling);
+        auto &screen = app.shared<frmOxo3>();
+        app.screens.show(screen);
+        app.settle();
+        click(control(screen, QStringLiteral("cmdStarten")));
+        // The player takes the first free cell.
+        for (int guard = 0; guard < 200 && !screen.match().isOver(); ++guard) {
+            const Board b = screen.bord();
+            int i = 0;
+            while (!b.isEmpty(i))
+                ++i;
+            clickWhereItLies(screen, control(screen, QStringLiteral("imgVakje%1").arg(i)));
+        }
+        QVERIFY(screen.match().isOver());
+        QCOMPARE(app.announcer.take().last(),
+                 QStringLiteral("Jij: X in vakje 3. Je hebt gewonnen. gewonnen 15, verloren 5, gelijk spel 0. "
+                                "Alle spelletjes zijn gespeeld: jij wint de match, 15 tegen 5. "
+                                "Druk op F10 voor het menu: opnieuw spelen, ander spel of stoppen."));
+        // The board under the professor says nothing more.
+        for (int i = 0; i < 9; ++i)
+            clickWhereItLies(screen, control(screen, QStringLiteral("imgVakje%1").arg(i)));
+        QVERIFY(app.announcer.take().isEmpty());
     }
 
     void helpBoxOfVariantThree()

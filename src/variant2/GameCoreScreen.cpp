@@ -7,6 +7,8 @@
 
 #include <QPushButton>
 
+#include <utility>
+
 namespace kruizel {
 
 namespace {
@@ -94,10 +96,23 @@ QStringList GameCoreScreen::helpParagraph1() const
     };
 }
 
+void GameCoreScreen::cmdStarten_Click()
+{
+    NieuwSpel();
+    announce(startZin());
+}
+
+QString GameCoreScreen::startZin() const
+{
+    return QStringLiteral("De match begint. Jij speelt met X.");
+}
+
 void GameCoreScreen::NieuwSpel()
 {
     voorNieuwSpel();
     if (!match_.isOver()) {
+        // The first game is told by "Starten"; a later one once it is known who opens it.
+        nieuwSpelMelden_ = match_.gamesPlayed > 0;
         spelGedaan_ = false;
         beginSpel();
         showScoreboard(instellingen());
@@ -124,18 +139,46 @@ void GameCoreScreen::plaats(int k, Mark m)
     picVakje[static_cast<std::size_t>(k)]->setMark(m == Mark::X ? &picX_ : &picO_);
     board_.set(k, m);
     vakjesVeranderd();
+    vertelZet(k, m);
+}
+
+void GameCoreScreen::vertelZet(int k, Mark m)
+{
+    const QString teken = m == Mark::X ? QStringLiteral("X") : QStringLiteral("O");
+    if (!computerSpeelt_) {
+        announceMove(spoken::kYou, teken, k);
+    } else if (m == Mark::X) {
+        // Only a game that began inside the child's winning or last click opens this way.
+        nieuwSpelMelden_ = false;
+        announce(QStringLiteral("Nieuw spel: de computer zet voor jou X in vakje %1.").arg(k + 1));
+    } else {
+        announceMove(spoken::kComputer, teken, k);
+    }
+}
+
+void GameCoreScreen::meldNieuwSpel()
+{
+    if (std::exchange(nieuwSpelMelden_, false))
+        announce(QStringLiteral("Nieuw spel: jij begint."));
 }
 
 void GameCoreScreen::picVakje_Click(int k)
 {
-    if (spelGedaan_ || !board_.isEmpty(k))
+    if (spelGedaan_ || !board_.isEmpty(k)) {
+        // The cell shows its mark; a child who cannot see it hears why nothing happens.
+        if (!spelGedaan_)
+            announce(QStringLiteral("Vakje %1 is al bezet.").arg(k + 1));
+        else if (!cmdStarten->isHidden())
+            announce(QStringLiteral("Druk eerst op Starten."));
         return;
+    }
     zetBegint();
     if (!xAanZet_) {
         // An O never brings on a move of the computer.
         plaats(k, Mark::O);
         xAanZet_ = true;
         ControleerSpel();
+        meldNieuwSpel();
         return;
     }
     plaats(k, Mark::X);
@@ -144,6 +187,7 @@ void GameCoreScreen::picVakje_Click(int k)
     // computer then opens that game with an X of the player's and its own answer.
     if (!ControleerSpel())
         ComputerAanZet();
+    meldNieuwSpel();
 }
 
 bool GameCoreScreen::ControleerSpel()
@@ -158,6 +202,7 @@ bool GameCoreScreen::ControleerSpel()
         spelGedaan_ = true;
         ctx_.messages.show(QStringLiteral("Niemand wint !"));
         raiseCounter(match_.drawn, lblScore3);
+        announceGameEnd(spoken::GameEnd::Drawn);
         countGamePlayed();
         NieuwSpel();
     }
@@ -174,6 +219,8 @@ void GameCoreScreen::meldWinnaar(Mark winnaar)
         raiseCounter(match_.lost, lblScore2);
         ctx_.messages.show(QStringLiteral("De computer wint !"));
     }
+    // The player always plays X.
+    announceGameEnd(winnaar == Mark::X ? spoken::GameEnd::Won : spoken::GameEnd::Lost);
 }
 
 void GameCoreScreen::ComputerAanZet()
@@ -181,7 +228,9 @@ void GameCoreScreen::ComputerAanZet()
     const int c = oxo2::ComputerKeuze(board_, ctx_.random);
     if (c == 0)
         return; // a full board has already ended its game
+    const bool vorige = std::exchange(computerSpeelt_, true);
     picVakje_Click(c - 1);
+    computerSpeelt_ = vorige;
     xAanZet_ = true;
 }
 

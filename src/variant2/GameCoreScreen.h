@@ -39,7 +39,7 @@ public:
     QStringList helpParagraph1() const override;
 
     // Handlers.
-    void cmdStarten_Click() { NieuwSpel(); }
+    void cmdStarten_Click();
     // The cell click of cell k (0..8): the player's click and the computer's move alike.
     void picVakje_Click(int k);
 
@@ -65,6 +65,11 @@ protected:
     virtual void beginSpel() {}       // a game starts
     virtual void eindeMatch() {}      // the match is over, after its result
     virtual void zetBegint() {}       // a mark is about to be placed
+    // What a screen reader hears at "Starten".
+    virtual QString startZin() const;
+    // Tells a screen reader of a game that began empty, once the event that began it is done
+    // with the board (the child is to move).
+    void meldNieuwSpel();
     // The screen's own setting controls, hidden with the settings panel.
     virtual std::vector<QWidget *> instellingen() const = 0;
 
@@ -79,12 +84,16 @@ protected:
 
 private:
     void plaats(int k, Mark m);
+    // The mark just placed, as a screen reader hears it.
+    void vertelZet(int k, Mark m);
 
     BoardLook look_;
     QSvgRenderer picX_, picO_;
     Board board_;
     bool xAanZet_ = true;
     bool spelGedaan_ = true;
+    bool computerSpeelt_ = false;  // the mark being placed is the computer's choice
+    bool nieuwSpelMelden_ = false; // a later game began and has not been told yet
 };
 
 } // namespace kruizel

@@ -64,6 +64,8 @@ frmOxo2::frmOxo2(Context &ctx)
     // The time is read by its heading, on the slider and in the field alike.
     scrNiveau->setAccessibleName(lblNiveau2->text());
     txtTijd->setAccessibleName(lblNiveau2->text());
+    // Its value is read as the time it gives, as a strength slider reads its level.
+    scrNiveau->setAccessibleDescription(seconden(scrNiveau->value()));
     describePicture(imgXO, QStringLiteral("Een rinkelende wekker"));
     describePicture(imgEinde, QStringLiteral("Een jongen juicht"));
 
@@ -94,6 +96,19 @@ void frmOxo2::Form_Load()
 void frmOxo2::scrNiveau_Change()
 {
     txtTijd->setText(QString::number(scrNiveau->value()));
+    scrNiveau->setAccessibleDescription(seconden(scrNiveau->value()));
+}
+
+QString frmOxo2::seconden(double seconds)
+{
+    QLocale locale(QLocale::Dutch, QLocale::Netherlands);
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(seconds) + (seconds == 1 ? QStringLiteral(" seconde") : QStringLiteral(" seconden"));
+}
+
+QString frmOxo2::startZin() const
+{
+    return GameCoreScreen::startZin() + QStringLiteral(" Je hebt %1 voor elke zet.").arg(seconden(static_cast<double>(limiet_)));
 }
 
 void frmOxo2::beginSpel()
@@ -132,10 +147,12 @@ void frmOxo2::tmrMaximumTijd_Timer()
     lblTijd->setText(tijdTekst(limiet_));
     setSpelGedaan();
     tmrMaximumTijd->setEnabled(false);
+    announce(QStringLiteral("De tijd is om."));
     // The side to move loses.
     meldWinnaar(isXAanZet() ? Mark::O : Mark::X);
     countGamePlayed();
     NieuwSpel();
+    meldNieuwSpel();
 }
 
 } // namespace kruizel

@@ -26,11 +26,14 @@ protected:
     void beginSpel() override;
     void eindeMatch() override;
     void zetBegint() override { tijd_ = 0; }
+    QString startZin() const override;
     std::vector<QWidget *> instellingen() const override;
 
 private:
     // The clock with one decimal, in the user's number format.
     static QString tijdTekst(float seconds);
+    // "6 seconden", as a screen reader says a time.
+    static QString seconden(double seconds);
 
     ImageControl *imgXO;
     QLabel *lblNiveau2;

@@ -1,10 +1,12 @@
 #include "variant3/frmOxo3.h"
 
 #include "platform/Accessible.h"
+#include "platform/BoardKeys.h"
 #include "platform/Controls.h"
 #include "platform/Services.h"
 #include "variant3/Regels3.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -107,6 +109,7 @@ frmOxo3::frmOxo3(Context &ctx)
     describePicture(imgVeld, QStringLiteral("Kruizel 3: gemakkelijk"));
     maakBordToetsen(BoardKeys::cellsOf(imgVakje), [this](int k) { imgVakje_Click(k); },
                     [this](int k) { return inhoud(tags_.at(k)); });
+    bordToetsen()->installEventFilter(this);
 }
 
 frmOxo3::~frmOxo3() = default;
@@ -138,6 +141,25 @@ void frmOxo3::cmdStarten_Click()
     shpVeld->show();
     imgVeld->hide();
     canvas().setDesignRect(imgXO, QRect(kBeeldBijLaden.topLeft(), QSize(kBeeldBijLaden.width(), kBeeldHoogteSpelend)));
+    announce(QStringLiteral("De match begint. Jij speelt met X."));
+}
+
+bool frmOxo3::bordBedekt() const
+{
+    return !imgVeld->isHidden() || !imgProf->isHidden();
+}
+
+bool frmOxo3::eventFilter(QObject *watched, QEvent *e)
+{
+    if (watched == bordToetsen() && e->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(e);
+        const bool speelt = key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        const int k = bordToetsen()->current();
+        if (speelt && !key->isAutoRepeat() && !(key->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier))
+            && !tags_.isEmpty(k) && !bordBedekt())
+            announce(QStringLiteral("Vakje %1 is al bezet.").arg(k + 1));
+    }
+    return VariantScreen::eventFilter(watched, e);
 }
 
 void frmOxo3::imgVakje_Click(int index)
@@ -146,14 +168,17 @@ void frmOxo3::imgVakje_Click(int index)
     if (!tags_.isEmpty(index))
         return;
     zetVakje(index, Mark::X);
+    announceMove(spoken::kYou, QStringLiteral("X"), index);
     if (HeeftGewonnen(Mark::X)) {
         toonLijn();
         ctx_.messages.show(QStringLiteral("Jij wint deze beurt !"));
         raiseCounter(match_.won, lblScore1);
+        announceGameEnd(spoken::GameEnd::Won);
         VolgendeBeurt3();
     } else if (BordVol()) {
         ctx_.messages.show(QStringLiteral("Niemand wint !"));
         raiseCounter(match_.drawn, lblScore3);
+        announceGameEnd(spoken::GameEnd::Drawn);
         VolgendeBeurt3();
     } else {
         KiesWillekeurig();
@@ -162,11 +187,14 @@ void frmOxo3::imgVakje_Click(int index)
 
 void frmOxo3::KiesWillekeurig()
 {
-    zetVakje(oxo3::KiesWillekeurig(tags_, ctx_.random), Mark::O);
+    const int cel = oxo3::KiesWillekeurig(tags_, ctx_.random);
+    zetVakje(cel, Mark::O);
+    announceMove(spoken::kComputer, QStringLiteral("O"), cel);
     if (HeeftGewonnen(Mark::O)) {
         toonLijn();
         ctx_.messages.show(QStringLiteral("De computer wint !"));
         raiseCounter(match_.lost, lblScore2);
+        announceGameEnd(spoken::GameEnd::Lost);
         VolgendeBeurt3();
     }
     // Otherwise the player moves: the player began, so the board is not full yet.
@@ -199,6 +227,7 @@ void frmOxo3::VolgendeBeurt3()
         for (LineControl *l : lineGewonnen)
             l->hide();
         countGamePlayed();
+        announce(QStringLiteral("Nieuw spel: jij begint."));
         return;
     }
     // The last game: its board and line stay under the professor.

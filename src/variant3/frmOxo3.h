@@ -30,7 +30,14 @@ public:
     // The line found by the last successful check, 1..8; 0 before any.
     int winnendeLijn() const { return winnendeLijn_; }
 
+protected:
+    // Space or Enter on a taken cell: the cell is closed to the keys as to the mouse, and the
+    // child hears why nothing happens.
+    bool eventFilter(QObject *watched, QEvent *e) override;
+
 private:
+    // A picture lies over the board before "Starten" and after the match.
+    bool bordBedekt() const;
     // Picture, tag and enabled state of a cell change together.
     void zetVakje(int index, Mark mark);
     bool HeeftGewonnen(Mark mark);
