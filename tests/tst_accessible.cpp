@@ -227,6 +227,28 @@ private Q_SLOTS:
         QCOMPARE(name(control(screen, QStringLiteral("lblScore2"))), QStringLiteral("gewonnen : 0"));
     }
 
+    // Each score is one control, read with its caption; the grid and the winning lines are
+    // drawing, not controls.
+    void eachScoreReadOnceAndNoDrawing()
+    {
+        TestApp app;
+        auto &screen = app.shared<frmOxo1>();
+        QVERIFY(openAndStart(app, screen));
+        QAccessibleInterface *canvas = iface(&screen.canvas());
+        QStringList names;
+        for (int i = 0; i < canvas->childCount(); ++i) {
+            QAccessibleInterface *c = canvas->child(i);
+            QVERIFY(!c->object()->objectName().startsWith(QStringLiteral("Line")));
+            QVERIFY(!c->object()->objectName().startsWith(QStringLiteral("LijnGewonnen")));
+            QVERIFY(c->object()->objectName() != QStringLiteral("Shape1"));
+            if (c->object()->isWidgetType() && static_cast<QWidget *>(c->object())->isVisible())
+                names << c->text(QAccessible::Name);
+        }
+        QCOMPARE(names.filter(QStringLiteral("gewonnen")), QStringList{ QStringLiteral("gewonnen : 0") });
+        QCOMPARE(names.filter(QStringLiteral("verloren")), QStringList{ QStringLiteral("verloren : 0") });
+        QCOMPARE(names.filter(QStringLiteral("gelijk spel")), QStringList{ QStringLiteral("gelijk spel : 0") });
+    }
+
     void strengthSliderIsReadByCaptionAndLevel()
     {
         TestApp app;

@@ -134,8 +134,9 @@ private:
         for (QObject *o : widget()->children()) {
             auto *w = qobject_cast<QWidget *>(o);
             // As Qt leaves them out: windows, menus and focus frames are no controls here.
+            // Lines and shapes are drawing, not controls: a screen reader has nothing to say of them.
             if (w && !w->isWindow() && !qobject_cast<QFocusFrame *>(w) && !qobject_cast<QMenu *>(w)
-                && !w->property(kReadWithAnother).toBool())
+                && !w->property(kReadWithAnother).toBool() && !dynamic_cast<CanvasItem *>(w))
                 all.push_back(w);
         }
         inReadingOrder(all, *widget());
