@@ -326,8 +326,10 @@ private Q_SLOTS:
                             "click 8",    "wait 16",   "wait 2016", "wait 16",   "wait 2000", "click 1",
                             "wait 16",    "click 7",   "wait 2032", "click 5",   "wait 16",   "wait 2032",
                             "click 9",    "wait 16",   "wait 2000" }
-            << QStringList{ "De match begint. Jij speelt met X. De computer begint.",
-                            "De computer: O in vakje 1.",
+            // The computer's first O lands at the next tick: the start is told with it, as a
+            // second sentence so soon would cut the first one short.
+            << QStringList{ "",
+                            "De match begint. Jij speelt met X. De computer begint. De computer: O in vakje 1.",
                             "",
                             "Jij: X in vakje 5.",
                             "",
@@ -353,8 +355,8 @@ private Q_SLOTS:
             << 1 << 0.35
             << QStringList{ "starten", "wait 16", "board XX./O../...", "wait 84", "click 3", "wait 16", "wait 1900",
                             "wait 300" }
-            << QStringList{ "De match begint. Jij speelt met X. De computer begint.",
-                            "De computer: O in vakje 4.",
+            << QStringList{ "",
+                            "De match begint. Jij speelt met X. De computer begint. De computer: O in vakje 4.",
                             "",
                             "",
                             "",
@@ -364,7 +366,7 @@ private Q_SLOTS:
         // The level-3 corner closes at once and is placed again at its cell timer: one mark.
         QTest::newRow("a corner is heard once")
             << 3 << 0.0 << QStringList{ "starten", "wait 16", "click 5", "wait 16", "wait 2100" }
-            << QStringList{ "De match begint. Jij speelt met X. De computer begint.", "De computer: O in vakje 1.", "",
+            << QStringList{ "", "De match begint. Jij speelt met X. De computer begint. De computer: O in vakje 1.", "",
                             "Jij: X in vakje 5.", "De computer: O in vakje 3." };
         // Playing itself, the computer's marks come one sentence each, two seconds apart.
         QTest::newRow("computer against computer")

@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <QSvgRenderer>
 
+#include <utility>
+
 namespace kruizel {
 
 namespace {
@@ -340,7 +342,9 @@ void frmOxo6::cmdStarten_Click()
     StartControle();
     WillekeurigeZet();
     VerbergInstellingen();
-    announce(QStringLiteral("De match begint. Jij speelt met X. De computer begint."));
+    // The computer's first mark lands at the next tick: a sentence said now would be cut
+    // short by that one, so the start is said with it.
+    startZin_ = QStringLiteral("De match begint. Jij speelt met X. De computer begint.");
 }
 
 void frmOxo6::cmdStarten2_Click()
@@ -511,6 +515,7 @@ void frmOxo6::zegZet(Mark teken, int vakje)
 {
     // Playing itself, the computer places both marks.
     const bool kind = teken == Mark::X && !computerSolo();
+    announce(std::exchange(startZin_, QString()));
     announceMove(kind ? spoken::kYou : spoken::kComputer, inhoud(teken), vakje - 1);
 }
 

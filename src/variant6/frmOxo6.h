@@ -104,6 +104,8 @@ private:
     // Screen state.
     int AanDeBeurt = 0;
     int AantalBeurten = 20;
+    // What "Starten" says, told with the first mark.
+    QString startZin_;
 };
 
 } // namespace kruizel
