@@ -11,6 +11,7 @@
 #include "variant3/frmOxo3.h"
 #include "variant4/frmOxo4.h"
 #include "variant5/frmOxo5.h"
+#include "variant5/frmOxo5Score.h"
 #include "variant6/frmOxo6.h"
 #include "variant7/frmOxo7.h"
 
@@ -431,6 +432,53 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QVERIFY(focusName() != QStringLiteral("Bord"));
         QVERIFY(!tabTo(QStringLiteral("Bord")));
+    }
+
+    // Labels never shown, or hidden while a timer rewrites them, tell a screen reader nothing:
+    // variant 5's bookkeeping counters, variant 6's turn and level, variant 7's clocks before
+    // "Starten".
+    void hiddenLabelsTellNothing_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::newRow("variant 5") << 5;
+        QTest::newRow("variant 6") << 6;
+        QTest::newRow("variant 7") << 7;
+    }
+
+    void hiddenLabelsTellNothing()
+    {
+        QFETCH(int, variant);
+        TestApp app;
+        VariantScreen &screen = openVariant(app, variant);
+        QVERIFY(showInFront(app, screen));
+        told.clear(); // from here on, as the game goes
+        std::vector<QLabel *> quiet;
+        if (variant == 5) {
+            auto &score = app.shared<frmOxo5Score>();
+            quiet = { score.lblScore1, score.lblScore2, score.lblScore3 };
+            QVERIFY(openAndStart(app, screen));
+            for (Qt::Key k : { Qt::Key_1, Qt::Key_9, Qt::Key_7, Qt::Key_4 }) // won at the fourth key
+                press(k);
+            app.settle();
+            QCOMPARE(score.lblScore1->text(), QStringLiteral("1"));
+        } else if (variant == 6) {
+            quiet = { control<QLabel>(screen, QStringLiteral("lblBeurt")),
+                      control<QLabel>(screen, QStringLiteral("lblNiveau")) };
+            click(control(screen, QStringLiteral("optNiveau2")));
+            QVERIFY(openAndStart(app, screen));
+            app.advance(2500); // the computer's first O, then the child's turn
+            QCOMPARE(quiet[0]->text(), QStringLiteral("1"));
+            QCOMPARE(quiet[1]->text(), QStringLiteral("2"));
+        } else {
+            quiet = { control<QLabel>(screen, QStringLiteral("lblTijdBeurt")),
+                      control<QLabel>(screen, QStringLiteral("lblTijdTotaal")) };
+            app.advance(3000);
+            QCOMPARE(quiet[0]->text(), QStringLiteral("3"));
+        }
+        for (QLabel *l : quiet) {
+            QVERIFY(!l->isVisible());
+            QVERIFY2(!wasTold(l, QAccessible::NameChanged), qPrintable(l->objectName()));
+        }
     }
 };
 

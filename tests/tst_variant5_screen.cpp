@@ -7,6 +7,7 @@
 #include "variant5/frmOxo5.h"
 #include "variant5/frmOxo5Score.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -249,6 +250,92 @@ private Q_SLOTS:
         }
     }
 
+    // What a screen reader hears, key by key: each key is one sentence, the child's skull and
+    // the computer's answer together, a game's end with the score of the bookkeeping screen.
+    void spokenTurns_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QStringList>("heard"); // one sentence a key, nothing for a key that plays nothing
+        QTest::addColumn<int>("keysOn");        // the cell (1..9) the board's keys stand on after the last key
+
+        QTest::newRow("a move and the answer")
+            << QList<int>{ 5 } << QStringList{ "Jij: X in vakje 5. De computer: O in vakje 1." } << 5;
+        QTest::newRow("own taken cell")
+            << QList<int>{ 5, 5 }
+            << QStringList{ "Jij: X in vakje 5. De computer: O in vakje 1.", "Vakje 5 is al bezet." } << 5;
+        QTest::newRow("the computer's cell")
+            << QList<int>{ 3, 5 }
+            << QStringList{ "Jij: X in vakje 3. De computer: O in vakje 5.", "Vakje 5 is al bezet." } << 3;
+        QTest::newRow("won, with the score")
+            << kWin
+            << QStringList{ "Jij: X in vakje 1. De computer: O in vakje 5.",
+                            "Jij: X in vakje 9. De computer: O in vakje 3.",
+                            "Jij: X in vakje 7. De computer: O in vakje 8.",
+                            "Jij: X in vakje 4. Je hebt gewonnen. gewonnen 1, verloren 0, gelijk spel 0." }
+            << 4;
+        QTest::newRow("lost, with the score")
+            << kLoss
+            << QStringList{ "Jij: X in vakje 1. De computer: O in vakje 5.",
+                            "Jij: X in vakje 2. De computer: O in vakje 3.",
+                            "Jij: X in vakje 4. De computer: O in vakje 7. Je hebt verloren. gewonnen 0, verloren 1, "
+                            "gelijk spel 0." }
+            << 4;
+        QTest::newRow("drawn, with the score")
+            << kDraw
+            << QStringList{ "Jij: X in vakje 5. De computer: O in vakje 1.",
+                            "Jij: X in vakje 9. De computer: O in vakje 3.",
+                            "Jij: X in vakje 2. De computer: O in vakje 8.",
+                            "Jij: X in vakje 7. De computer: O in vakje 4.",
+                            "Jij: X in vakje 6. Gelijk spel. gewonnen 0, verloren 0, gelijk spel 1." }
+            << 6;
+    }
+    void spokenTurns()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(QStringList, heard);
+        QFETCH(int, keysOn);
+        Fixture f;
+        // Before "Starten" a digit says nothing; "Starten" tells which keys play.
+        f.digit(5);
+        f.app.settle();
+        QCOMPARE(f.app.announcer.take(), QStringList{});
+        f.start();
+        QCOMPARE(f.app.announcer.take(),
+                 QStringList{ "De match begint. Jij speelt met X en begint. Kies een vakje met de cijfertoetsen 1 "
+                              "tot 9, bovenaan op je toetsenbord." });
+        QStringList said;
+        for (int k : keys) {
+            f.digit(k);
+            f.app.settle();
+            said << f.app.announcer.take();
+        }
+        QCOMPARE(said, heard);
+        if (!f.gameScreens().empty())
+            QCOMPARE(f.game().bordToetsen()->current(), keysOn - 1);
+        // A key that plays nothing says nothing.
+        if (!f.gameScreens().empty()) {
+            f.press(Qt::Key_0);
+            f.app.settle();
+            QCOMPARE(f.app.announcer.take(), QStringList{});
+        } else {
+            // The next game opens on a fresh screen: the child hears that it begins.
+            f.app.advance(1000);
+            QCOMPARE(f.app.announcer.take(), QStringList{ "Een nieuw spel. Jij begint." });
+        }
+    }
+
+    // Between two game screens of the same title the pause is named by what it shows.
+    void theBookkeepingScreenIsHeardAsThePause()
+    {
+        Fixture f;
+        f.start();
+        f.play(kWin);
+        QAccessibleInterface *pause = QAccessible::queryAccessibleInterface(&f.score());
+        QVERIFY(pause);
+        QCOMPARE(pause->text(QAccessible::Name), QStringLiteral("bezig met berekenen ...."));
+        QCOMPARE(f.score().windowTitle(), QStringLiteral("VLINKE TAZEN - KRUIZEL 5 - DE ZEEROVERS"));
+    }
+
     void theBookkeepingScreenStandsOneSecondHoweverLongTheBoxWasRead_data()
     {
         QTest::addColumn<int>("readingMs");
@@ -410,15 +497,28 @@ private Q_SLOTS:
         QTest::addColumn<int>("lost");
         QTest::addColumn<int>("drawn");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("heard"); // the match's end as a screen reader says it
 
-        QTest::newRow("10 won, 9 lost: compared as numbers") << 10 << 9 << 1 << kMatchGewonnen;
-        QTest::newRow("9 won, 10 lost") << 9 << 10 << 1 << kMatchVerloren;
-        QTest::newRow("7 won, 7 lost, 6 drawn") << 7 << 7 << 6 << kMatchOnbeslist;
-        QTest::newRow("all drawn") << 0 << 0 << 20 << kMatchOnbeslist;
+        QTest::newRow("10 won, 9 lost: compared as numbers") << 10 << 9 << 1 << kMatchGewonnen
+            << QStringLiteral("Alle spelletjes zijn gespeeld: " "jij wint de match, 10 tegen 9."
+                              " Druk op F10 voor het menu: opnieuw spelen, ander spel of stoppen.");
+        QTest::newRow("9 won, 10 lost") << 9 << 10 << 1 << kMatchVerloren
+            << QStringLiteral("Alle spelletjes zijn gespeeld: " "de computer wint de match, 10 tegen 9."
+                              " Druk op F10 voor het menu: opnieuw spelen, ander spel of stoppen.");
+        QTest::newRow("7 won, 7 lost, 6 drawn") << 7 << 7 << 6 << kMatchOnbeslist
+            << QStringLiteral("Alle spelletjes zijn gespeeld: " "de match is onbeslist, 7 tegen 7."
+                              " Druk op F10 voor het menu: opnieuw spelen, ander spel of stoppen.");
+        QTest::newRow("all drawn") << 0 << 0 << 20 << kMatchOnbeslist
+            << QStringLiteral("Alle spelletjes zijn gespeeld: " "de match is onbeslist, 0 tegen 0."
+                              " Druk op F10 voor het menu: opnieuw spelen, ander spel of stoppen.");
         // Once only the win, though more than half were drawn.
-        QTest::newRow("5 won, 4 lost, 11 drawn") << 5 << 4 << 11 << kMatchGewonnen;
+        QTest::newRow("5 won, 4 lost, 11 drawn") << 5 << 4 << 11 << kMatchGewonnen
+            << QStringLiteral("Alle spelletjes zijn gespeeld: " "jij wint de match, 5 tegen 4."
+                              " Druk op F10 voor het menu: opnieuw spelen, ander spel of stoppen.");
         // Level with at most half drawn: still a result.
-        QTest::newRow("5 won, 5 lost, 10 drawn") << 5 << 5 << 10 << kMatchOnbeslist;
+        QTest::newRow("5 won, 5 lost, 10 drawn") << 5 << 5 << 10 << kMatchOnbeslist
+            << QStringLiteral("Alle spelletjes zijn gespeeld: " "de match is onbeslist, 5 tegen 5."
+                              " Druk op F10 voor het menu: opnieuw spelen, ander spel of stoppen.");
     }
     void endOfTheMatch()
     {
@@ -426,6 +526,7 @@ private Q_SLOTS:
         QFETCH(int, lost);
         QFETCH(int, drawn);
         QFETCH(QString, message);
+        QFETCH(QString, heard);
         Fixture f;
         f.start();
         // The bookkeeping as the last game leaves it, then the screen that it opens next.
@@ -436,11 +537,14 @@ private Q_SLOTS:
         s.lblScore2->setText(QString::number(lost));
         s.lblScore3->setText(QString::number(drawn));
         f.app.messages.boxes.clear();
+        f.app.announcer.take();
         f.app.advance(1000);
         // Not yet: the box waits until the screen stands in front.
         QVERIFY(f.app.messages.boxes.empty());
         f.app.advance(20);
         QCOMPARE(f.app.messages.texts(), QStringList{ message });
+        // The last screen says no new game begins: the match's end and the way on.
+        QCOMPARE(f.app.announcer.take(), QStringList{ heard });
         QVERIFY(f.shown(QStringLiteral("imgXO")));
         QCOMPARE(f.scoreboard(),
                  (QStringList{ QString::number(won), QString::number(lost), QString::number(drawn) }));

@@ -7,6 +7,7 @@
 #include "variant1/frmOxo1.h"
 #include "variant6/frmOxo6.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -307,6 +308,127 @@ private Q_SLOTS:
         QVERIFY(!f.w(QStringLiteral("Lijn1"))->isVisible());
     }
 
+    // What a screen reader hears on the virtual clock: one sentence as each mark lands (the
+    // child's X at its cell timer, the computer's O when its cell closes), none for the ticks
+    // between, and a game's end with the score.
+    void heardAsTheMarksLand_data()
+    {
+        QTest::addColumn<int>("niveau");
+        QTest::addColumn<double>("random");   // every draw of the computer
+        // "starten", "solo", "click K", "wait MS", or "board B" to set the cells without a move
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("heard"); // for each step, its sentences joined by " | "
+
+        // Level 1, draws 0.0: every random move takes the first open cell.
+        QTest::newRow("lost, then won, against the computer")
+            << 1 << 0.0
+            << QStringList{ "starten",    "wait 16",   "click 5",   "wait 16",   "wait 1968", "wait 32",
+                            "click 8",    "wait 16",   "wait 2016", "wait 16",   "wait 2000", "click 1",
+                            "wait 16",    "click 7",   "wait 2032", "click 5",   "wait 16",   "wait 2032",
+                            "click 9",    "wait 16",   "wait 2000" }
+            // The computer's first O lands at the next tick: the start is told with it, as a
+            // second sentence so soon would cut the first one short.
+            << QStringList{ "",
+                            "De match begint. Jij speelt met X. De computer begint. De computer: O in vakje 1.",
+                            "",
+                            "Jij: X in vakje 5.",
+                            "",
+                            "De computer: O in vakje 2.",
+                            "",
+                            "Jij: X in vakje 8.",
+                            "", // the winning O is shown, the cell still open
+                            "De computer: O in vakje 3. Je hebt verloren. gewonnen 0, verloren 1, gelijk spel 0.",
+                            "Een nieuw spel. Jij begint.",
+                            "",
+                            "Jij: X in vakje 1.",
+                            "Wacht even: de computer is aan de beurt.",
+                            "De computer: O in vakje 2.",
+                            "",
+                            "Jij: X in vakje 5.",
+                            "De computer: O in vakje 3.",
+                            "",
+                            "Jij: X in vakje 9. Je hebt gewonnen. gewonnen 1, verloren 1, gelijk spel 0.",
+                            "Een nieuw spel. De computer begint." };
+        // The computer's first O in cell 4 keeps its controller running: the child's win is
+        // counted again at its next tick, and heard again with the score it then has.
+        QTest::newRow("a win counted twice is heard twice")
+            << 1 << 0.35
+            << QStringList{ "starten", "wait 16", "board XX./O../...", "wait 84", "click 3", "wait 16", "wait 1900",
+                            "wait 300" }
+            << QStringList{ "",
+                            "De match begint. Jij speelt met X. De computer begint. De computer: O in vakje 4.",
+                            "",
+                            "",
+                            "",
+                            "Jij: X in vakje 3. Je hebt gewonnen. gewonnen 1, verloren 0, gelijk spel 0.",
+                            "Je hebt gewonnen. gewonnen 2, verloren 0, gelijk spel 0.",
+                            "Een nieuw spel. De computer begint." };
+        // The level-3 corner closes at once and is placed again at its cell timer: one mark.
+        QTest::newRow("a corner is heard once")
+            << 3 << 0.0 << QStringList{ "starten", "wait 16", "click 5", "wait 16", "wait 2100" }
+            << QStringList{ "", "De match begint. Jij speelt met X. De computer begint. De computer: O in vakje 1.", "",
+                            "Jij: X in vakje 5.", "De computer: O in vakje 3." };
+        // Playing itself, the computer's marks come one sentence each, two seconds apart.
+        QTest::newRow("computer against computer")
+            << 1 << 0.0
+            << QStringList{ "solo", "wait 2000", "wait 16", "wait 2000", "wait 16", "click 5", "wait 2000",
+                            "wait 16" }
+            << QStringList{ "De match begint: de computer speelt tegen zichzelf, met X en met O. Luister maar.",
+                            "",
+                            "De computer: O in vakje 1.",
+                            "",
+                            "De computer: X in vakje 2.",
+                            "",
+                            "",
+                            "De computer: O in vakje 3." };
+    }
+    void heardAsTheMarksLand()
+    {
+        QFETCH(int, niveau);
+        QFETCH(double, random);
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, heard);
+        ScriptedRandom draws{ random };
+        Fixture f(&draws);
+        f.level(niveau);
+        f.app.announcer.take();
+        QStringList got;
+        for (const QString &step : steps) {
+            const QString what = step.section(u' ', 0, 0);
+            const int n = step.section(u' ', 1, 1).toInt();
+            if (what == u"starten") {
+                f.starten();
+            } else if (what == u"solo") {
+                click(f.w(QStringLiteral("optComputerSolo")));
+                click(f.w(QStringLiteral("cmdStarten2")));
+            } else if (what == u"click") {
+                f.clickCell(n);
+            } else if (what == u"board") {
+                f.screen.zetBord(Oxo6::parseBord(step.section(u' ', 1, 1).toStdString()));
+            } else {
+                f.app.advance(n);
+            }
+            f.app.settle();
+            got << f.app.announcer.take().join(QStringLiteral(" | "));
+        }
+        QCOMPARE(got, heard);
+    }
+
+    // The two "Starten" buttons look the same; a screen reader tells them apart.
+    void theSecondStartenSaysWhatItStarts()
+    {
+        Fixture f;
+        click(f.w(QStringLiteral("optComputerSolo")));
+        QAccessibleInterface *solo = QAccessible::queryAccessibleInterface(f.w(QStringLiteral("cmdStarten2")));
+        QAccessibleInterface *gewoon = QAccessible::queryAccessibleInterface(f.w(QStringLiteral("cmdStarten")));
+        QVERIFY(solo && gewoon);
+        QCOMPARE(f.w<QPushButton>(QStringLiteral("cmdStarten2"))->text(), QStringLiteral("Starten"));
+        QCOMPARE(solo->text(QAccessible::Name), QStringLiteral("Starten: computer tegen computer"));
+        QCOMPARE(solo->text(QAccessible::Description),
+                 QStringLiteral("Start een match waarin de computer tegen zichzelf speelt. Jij kijkt en luistert."));
+        QCOMPARE(gewoon->text(QAccessible::Name), QStringLiteral("Starten"));
+    }
+
     void clickDuringTheComputersTurnStartsTheFallback()
     {
         ScriptedRandom random{ 0.0, 0.0, 0.5 };
@@ -478,7 +600,16 @@ private Q_SLOTS:
             QCOMPARE(f.app.messages.texts(), QStringList{ next });
             QCOMPARE(f.text(QStringLiteral("lblBericht")), QStringLiteral("Alle beurten zijn gespeeld !"));
             QVERIFY(f.coverUp());
+            // After the box a screen reader hears the match's end and the way on.
+            QCOMPARE(f.app.announcer.sentences.last(),
+                     next == kEindeGewonnen
+                         ? QStringLiteral("Alle spelletjes zijn gespeeld: jij wint de match, 20 tegen 0. Druk op F10 "
+                                          "voor het menu: opnieuw spelen, ander spel of stoppen.")
+                         : QStringLiteral("Alle spelletjes zijn gespeeld: de match is onbeslist, 0 tegen 0. Druk op "
+                                          "F10 voor het menu: opnieuw spelen, ander spel of stoppen."));
+            const auto heardSoFar = f.app.announcer.sentences.size();
             f.app.advance(20000);
+            QCOMPARE(f.app.announcer.sentences.size(), heardSoFar);
             QCOMPARE(f.app.messages.texts(), QStringList{ next });
             QCOMPARE(f.text(QStringLiteral("lblBericht")), QStringLiteral("Alle beurten zijn gespeeld !"));
             QCOMPARE(f.score(), score);
@@ -732,6 +863,9 @@ private Q_SLOTS:
         QCOMPARE(f.score(), score);
         QCOMPARE(f.text(QStringLiteral("lblBericht")), QStringLiteral("Alle beurten zijn gespeeld !"));
         QVERIFY(!f.screen.controleLoopt());
+        QCOMPARE(f.app.announcer.sentences.last(),
+                 QStringLiteral("Alle spelletjes zijn gespeeld. Druk op F10 voor het menu: opnieuw spelen, ander spel "
+                                "of stoppen."));
     }
 };
 

@@ -5,6 +5,7 @@
 #include "variant7/Tekens7.h"
 #include "variant7/frmOxo7.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -99,6 +100,141 @@ bool isGameResult(const QString &text)
 class TestVariant7Screen : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // What a screen reader hears, click by click: the child's JIJ and the computer's PC in
+    // one sentence, a game's end with the score, and who opens the next game.
+    void heardClickByClick_data()
+    {
+        QTest::addColumn<double>("random");     // every draw of the computer's last resort
+        QTest::addColumn<QList<int>>("cells");  // the child's clicks, cells 0..8
+        QTest::addColumn<QStringList>("heard"); // one entry a click, "" for a click that says nothing
+
+        QTest::newRow("won: the computer opens the next game")
+            << 0.0 << QList<int>{ 0, 7, 6, 8 }
+            << QStringList{ "JIJ in vakje 1. PC in vakje 5.", "JIJ in vakje 8. PC in vakje 3.",
+                            "JIJ in vakje 7. PC in vakje 4.",
+                            "JIJ in vakje 9. Je hebt gewonnen. gewonnen 1, verloren 0, gelijk spel 0. Een nieuw spel. "
+                            "PC in vakje 5." };
+        QTest::newRow("lost: the child opens the next game")
+            << 0.0 << QList<int>{ 1, 8, 5 }
+            << QStringList{ "JIJ in vakje 2. PC in vakje 1.", "JIJ in vakje 9. PC in vakje 7.",
+                            "JIJ in vakje 6. PC in vakje 4. Je hebt verloren. gewonnen 0, verloren 1, gelijk spel 0. "
+                            "Een nieuw spel. Jij begint." };
+        // The fallback draws 0.125: cell 1.
+        QTest::newRow("drawn by the ninth mark")
+            << 0.125 << QList<int>{ 4, 8, 3, 2, 7 }
+            << QStringList{ "JIJ in vakje 5. PC in vakje 1.", "JIJ in vakje 9. PC in vakje 7.",
+                            "JIJ in vakje 4. PC in vakje 6.", "JIJ in vakje 3. PC in vakje 2.",
+                            "JIJ in vakje 8. Gelijk spel. gewonnen 0, verloren 0, gelijk spel 1. Een nieuw spel. PC in "
+                            "vakje 5." };
+        // The box says so; nothing else is heard and nothing is played.
+        QTest::newRow("a taken cell") << 0.0 << QList<int>{ 4, 4 }
+                                      << QStringList{ "JIJ in vakje 5. PC in vakje 1.", "" };
+    }
+    void heardClickByClick()
+    {
+        QFETCH(double, random);
+        QFETCH(QList<int>, cells);
+        QFETCH(QStringList, heard);
+        ScriptedRandom draws{ random };
+        Fixture f(&draws);
+        f.start(false);
+        f.app.settle();
+        QCOMPARE(f.app.announcer.take(),
+                 QStringList{ "De match begint. Jij speelt met JIJ, de computer met PC. Jij begint." });
+        QStringList got;
+        for (int c : cells) {
+            f.play(c);
+            f.app.settle();
+            got << f.app.announcer.take().join(QStringLiteral(" | "));
+        }
+        QCOMPARE(got, heard);
+        // The clocks tick unheard.
+        f.app.advance(3000);
+        QCOMPARE(f.app.announcer.take(), QStringList{});
+    }
+
+    // After the last game the child hears how to get the result; the click that shows it
+    // says the match's end and the way on, every time.
+    void heardAtTheEndOfTheMatch()
+    {
+        Fixture f;
+        f.start(false);
+        for (int game = 1; game <= 20; ++game)
+            f.play({ 1, 8, 5 }); // lost, and the child opens the next
+        f.app.settle();
+        QCOMPARE(f.app.announcer.sentences.last(),
+                 QStringLiteral("JIJ in vakje 6. PC in vakje 4. Je hebt verloren. gewonnen 0, verloren 20, gelijk spel "
+                                "0. Dat was het laatste spel. Kies nog een vakje voor de uitslag van de match."));
+        f.app.announcer.take();
+        const QString end = QStringLiteral("Alle spelletjes zijn gespeeld: de computer wint de match, 20 tegen 0. Druk "
+                                           "op F10 voor het menu: opnieuw spelen, ander spel of stoppen.");
+        for (int again = 0; again < 2; ++again) {
+            f.play(4);
+            f.app.settle();
+            QCOMPARE(f.app.announcer.take(), QStringList{ end });
+        }
+    }
+
+    // With hints on, each new hint is heard once as it appears; the clock's refresh of an
+    // unchanged hint says nothing, and without hints none is heard.
+    void hintsAreHeardAsTheyAppear_data()
+    {
+        QTest::addColumn<bool>("tips");
+        QTest::addColumn<QStringList>("heard"); // "Starten", then a click on 0, 7 and 6, a second between
+        QTest::newRow("hints on")
+            << true
+            << QStringList{ "De match begint. Jij speelt met JIJ, de computer met PC. Jij begint. Tip: Gebruik het "
+                            "middelste vakje !",
+                            "JIJ in vakje 1. PC in vakje 5.",
+                            "JIJ in vakje 8. PC in vakje 3. Tip: Verhinder dat de computer wint !",
+                            // The threat blocked, a new one made: the hint is back.
+                            "JIJ in vakje 7. PC in vakje 4. Tip: Verhinder dat de computer wint !" };
+        QTest::newRow("hints off")
+            << false
+            << QStringList{ "De match begint. Jij speelt met JIJ, de computer met PC. Jij begint.",
+                            "JIJ in vakje 1. PC in vakje 5.", "JIJ in vakje 8. PC in vakje 3.",
+                            "JIJ in vakje 7. PC in vakje 4." };
+    }
+    void hintsAreHeardAsTheyAppear()
+    {
+        QFETCH(bool, tips);
+        QFETCH(QStringList, heard);
+        Fixture f;
+        f.app.advance(2000); // hints refreshed unseen before "Starten"
+        f.start(tips);
+        f.app.settle();
+        QStringList got{ f.app.announcer.take().join(QStringLiteral(" | ")) };
+        for (int c : { 0, 7, 6 }) {
+            f.play(c);
+            f.app.settle();
+            got << f.app.announcer.take().join(QStringLiteral(" | "));
+            f.app.advance(1000);
+            QCOMPARE(f.app.announcer.take(), QStringList{});
+        }
+        QCOMPARE(got, heard);
+    }
+
+    // The move record's nine buttons, all under one caption, are read by the move each holds;
+    // a clock is read with its caption.
+    void theMoveRecordAndTheClocksAreReadByWhatTheyHold()
+    {
+        Fixture f;
+        f.app.advance(3000);
+        f.start(true);
+        f.play(0); // JIJ in 0, PC in 4
+        const auto name = [&](const QString &control) {
+            QAccessibleInterface *i = QAccessible::queryAccessibleInterface(f.w(control));
+            return i ? i->text(QAccessible::Name) : QString();
+        };
+        QCOMPARE(f.zet(0), QStringLiteral("1"));
+        QCOMPARE(name(QStringLiteral("cmdZet0")), QStringLiteral("Zet 1: JIJ in vakje 1"));
+        QCOMPARE(name(QStringLiteral("cmdZet4")), QStringLiteral("Zet 2: PC in vakje 5"));
+        QCOMPARE(name(QStringLiteral("cmdZet8")), QStringLiteral("Vakje 9: nog geen zet"));
+        QCOMPARE(name(QStringLiteral("lblTijdTotaal")), QStringLiteral("je totale speeltijd : 3 seconden"));
+        f.app.advance(2000);
+        QCOMPARE(name(QStringLiteral("lblTijdBeurt")), QStringLiteral("je tijd voor deze beurt : 5 seconden"));
+    }
+
     // Children double-click: the second half of a double-click on a cell is no second click,
     // which would answer "Dit vakje werd reeds gebruikt !".
     void doubleClickOnACellIsOneMove_data()

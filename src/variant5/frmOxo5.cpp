@@ -146,6 +146,9 @@ void frmOxo5::Form_Load()
         Initialiseer();
         imgX->setPicture(ctx_.pictures.load(QStringLiteral("\\imgX.gif")));
         imgO->setPicture(ctx_.pictures.load(QStringLiteral("\\imgO.gif")));
+        // Each game opens a screen of its own: the child hears that the board is new.
+        if (s.wedstrijdBezig())
+            announce(QStringLiteral("Een nieuw spel. Jij begint."));
     } else {
         // The match is over: announced once this screen stands in front.
         tmrEinde->setEnabled(true);
@@ -170,6 +173,8 @@ void frmOxo5::cmdStarten_Click()
     s.txtAantalBeurten->setText(txtAantalBeurten->text());
     s.txtScoreTotaal->setText(QStringLiteral("0"));
     ToonWedstrijd();
+    announce(QStringLiteral("De match begint. Jij speelt met X en begint. Kies een vakje met de cijfertoetsen 1 tot 9, "
+                            "bovenaan op je toetsenbord."));
     // The button that had the keyboard is gone: the board takes the keys (the digit keys
     // reach the screen wherever the focus is).
     bordToetsen()->setFocus();
@@ -210,9 +215,17 @@ bool frmOxo5::kiesVakje(int n)
     // No match running: before "Starten".
     if (frmOxo5Score::getal(score().txtSpelBezig->text()) != 1)
         return false;
-    if (n < 1 || n > 9 || !neemtZetten() || !bord_.isEmpty(n - 1))
+    if (n < 1 || n > 9 || !neemtZetten())
         return false;
+    if (!bord_.isEmpty(n - 1)) {
+        // Answered, so the key goes no further (it would be answered again on its way up).
+        announce(QStringLiteral("Vakje %1 is al bezet.").arg(n));
+        return true;
+    }
     bord_.set(n - 1, Mark::X);
+    // The keys of the board stand where the digit played, so the arrows go on from there.
+    bordToetsen()->setCurrent(n - 1);
+    announceMove(spoken::kYou, QStringLiteral("X"), n - 1);
     beurt = 1 - beurt;
     Initialiseer();
     return true;
@@ -296,6 +309,13 @@ void frmOxo5::Gewonnen()
                            MessageBoxes::Icon::Exclamation);
         addOneTo(s.lblScore2);
     }
+    // The match lives on the bookkeeping screen: its counters make the score.
+    const spoken::GameEnd einde = winnaar == 3    ? spoken::GameEnd::Won
+                                  : winnaar == -3 ? spoken::GameEnd::Lost
+                                                  : spoken::GameEnd::Drawn;
+    announce(spoken::gameEnd(einde) + u' '
+             + spoken::score(frmOxo5Score::getal(s.lblScore1->text()), frmOxo5Score::getal(s.lblScore2->text()),
+                             frmOxo5Score::getal(s.lblScore3->text())));
     afgelopen_ = true;
     ctx_.screens.unload(*this);
     ctx_.screens.show(s);
@@ -309,6 +329,7 @@ void frmOxo5::BeurtComputer()
     if (!vakje)
         return;
     bord_.set(*vakje, Mark::O);
+    announceMove(spoken::kComputer, QStringLiteral("O"), *vakje);
     beurt = 1 - beurt;
     Initialiseer();
 }
@@ -317,8 +338,10 @@ void frmOxo5::EindeWedstrijd()
 {
     const frmOxo5Score &s = score();
     // Exactly one result: drawn games do not weigh in.
-    ctx_.messages.show(matchResultText(frmOxo5Score::getal(s.lblScore1->text()),
-                                       frmOxo5Score::getal(s.lblScore2->text())));
+    const int won = frmOxo5Score::getal(s.lblScore1->text());
+    const int lost = frmOxo5Score::getal(s.lblScore2->text());
+    ctx_.messages.show(matchResultText(won, lost));
+    announce(spoken::matchEnd(won, lost));
     ToonEindstand();
 }
 

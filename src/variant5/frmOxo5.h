@@ -22,7 +22,7 @@ public:
     void Form_Load() override;
     QStringList helpParagraph1() const override;
 
-    // The player's move; true when the key placed a mark.
+    // The player's move; true when the key placed a mark or was told its cell is taken.
     bool Form_KeyDown(const QKeyEvent &e);
     // The player's move into cell n (1..9), by its digit key or by Enter on it.
     bool kiesVakje(int n);

@@ -18,14 +18,16 @@ frmOxo5Score::frmOxo5Score(Context &ctx)
     txtSpelBezig = hiddenField(QStringLiteral("txtSpelBezig"), QStringLiteral("0"));
     txtAantalBeurten = hiddenField(QStringLiteral("txtAantalBeurten"), QStringLiteral("20"));
     txtScoreTotaal = hiddenField(QStringLiteral("txtScoreTotaal"), QStringLiteral("0"));
-    const auto teller = [this](const QString &name) {
+    // Never shown: a name of its own keeps a counter from telling a screen reader of every change.
+    const auto teller = [this](const QString &name, const QString &spokenName) {
         QLabel *l = label(name, QStringLiteral("0"), {}, 12, bgr(kleur::Donkerrood));
+        l->setAccessibleName(spokenName);
         l->hide();
         return l;
     };
-    lblScore1 = teller(QStringLiteral("lblScore1"));
-    lblScore2 = teller(QStringLiteral("lblScore2"));
-    lblScore3 = teller(QStringLiteral("lblScore3"));
+    lblScore1 = teller(QStringLiteral("lblScore1"), QStringLiteral("gewonnen"));
+    lblScore2 = teller(QStringLiteral("lblScore2"), QStringLiteral("verloren"));
+    lblScore3 = teller(QStringLiteral("lblScore3"), QStringLiteral("gelijk spel"));
 
     img01 = new ImageControl(&c);
     img01->setObjectName(QStringLiteral("img01"));
@@ -34,6 +36,9 @@ frmOxo5Score::frmOxo5Score(Context &ctx)
     Label2 = label(QStringLiteral("Label2"), QStringLiteral("bezig met berekenen ...."), QRect(2280, 6360, 7380, 780),
                    32.25, bgr(kleur::Geel), true, false, Qt::AlignHCenter | Qt::AlignTop);
     stackFrontToBack({ Label2, img01 });
+    // Between two game screens of the same title, a screen reader names this pause by what it
+    // shows, so the title is not read again before the next game.
+    setAccessibleName(Label2->text());
 
     Timer1 = &addTimer(1000, false, [this] { Timer1_Timer(); });
 }

@@ -60,6 +60,8 @@ void ControleerBord(ScreenRegistry &screens)
     f.lblScore1->setText(QString::number(tel.TelGewonnen));
     f.lblScore2->setText(QString::number(tel.TelVerloren));
     f.sluitAlles();
+    // Counted again on a board still shown: heard again, with the score it now has.
+    f.zegUitslag(u.soort);
 }
 
 bool EindeMatch(frmOxo6 &f)
@@ -96,6 +98,7 @@ bool EindeMatch(frmOxo6 &f)
             boxes.show(QStringLiteral(
                 "Het spel eindigde onbeslist ! Kies in het menu voor 'Opnieuw spelen' of 'Stoppen'."));
     }
+    f.zegEindeMatch(getal(f.lblScore1), getal(f.lblScore2));
     return true;
 }
 

@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <QSvgRenderer>
 
+#include <utility>
+
 namespace kruizel {
 
 namespace {
@@ -126,6 +128,10 @@ frmOxo6::frmOxo6(Context &ctx)
                          bgr(kStartenSolo), 14);
     cmdStarten2->hide();
     cmdStarten2->setEnabled(false);
+    // Both buttons show "Starten": a screen reader tells them apart by what they start.
+    cmdStarten2->setAccessibleName(QStringLiteral("Starten: computer tegen computer"));
+    cmdStarten2->setAccessibleDescription(
+        QStringLiteral("Start een match waarin de computer tegen zichzelf speelt. Jij kijkt en luistert."));
 
     lblBericht2 = label(QStringLiteral("lblBericht2"), QStringLiteral("Mededelingen :"), QRect(6000, 6600, 3000, 400),
                         14, bgr(kleur::Navy), true, true);
@@ -139,9 +145,13 @@ frmOxo6::frmOxo6(Context &ctx)
     txtSpelBezig = hiddenField(QStringLiteral("txtSpelBezig"), QStringLiteral("0"));
     txtGeluid = hiddenField(QStringLiteral("txtGeluid"), QStringLiteral("0"));
     txtAantalBeurten = hiddenField(QStringLiteral("txtAantalBeurten"), QStringLiteral("20"));
+    // Never shown, and the turn is rewritten at every tick: names of their own keep them from
+    // telling a screen reader of each change.
     lblNiveau = label(QStringLiteral("lblNiveau"), QStringLiteral("1"), {}, 8, Qt::black);
+    lblNiveau->setAccessibleName(QStringLiteral("moeilijkheidsgraad"));
     lblNiveau->hide();
     lblBeurt = label(QStringLiteral("lblBeurt"), QString(), {}, 8, Qt::black);
+    lblBeurt->setAccessibleName(QStringLiteral("beurt"));
     lblBeurt->hide();
 
     std::vector<QWidget *> stapel{ imgXO1 };
@@ -332,6 +342,9 @@ void frmOxo6::cmdStarten_Click()
     StartControle();
     WillekeurigeZet();
     VerbergInstellingen();
+    // The computer's first mark lands at the next tick: a sentence said now would be cut
+    // short by that one, so the start is said with it.
+    startZin_ = QStringLiteral("De match begint. Jij speelt met X. De computer begint.");
 }
 
 void frmOxo6::cmdStarten2_Click()
@@ -345,6 +358,7 @@ void frmOxo6::cmdStarten2_Click()
     tmrControle->setEnabled(true);
     optComputerSolo->setChecked(true);
     VerbergInstellingen();
+    announce(QStringLiteral("De match begint: de computer speelt tegen zichzelf, met X en met O. Luister maar."));
 }
 
 // ---- play
@@ -353,6 +367,8 @@ void frmOxo6::imgVakje_Click(int vakje)
 {
     if (AanDeBeurt == 2) {
         TimerTerugval->setEnabled(true);
+        if (!computerSolo())
+            announce(QStringLiteral("Wacht even: de computer is aan de beurt."));
         return;
     }
     if (!(AanDeBeurt == 1 && computerSolo()))
@@ -369,9 +385,15 @@ void frmOxo6::CelTimer_Timer(int vakje)
     if (AanDeBeurt != 1 && AanDeBeurt != 2)
         return;
     const bool x = AanDeBeurt == 1;
+    const Mark teken = x ? Mark::X : Mark::O;
+    // A corner the computer has already closed is placed again: its mark landed then.
+    const auto i = static_cast<std::size_t>(vakje - 1);
+    const bool landt = toont_[i] != teken || imgVakje[i]->isEnabled();
     SpeelZetGeluid();
-    toon(vakje, x ? Mark::X : Mark::O);
+    toon(vakje, teken);
     zetOpen(vakje, false);
+    if (landt)
+        zegZet(teken, vakje);
     AanDeBeurt = x ? 2 : 1;
     lblBeurt->setText(QString::number(AanDeBeurt));
     lblBericht->setText(x ? kBeurtComputer : kJouwBeurt);
@@ -420,6 +442,9 @@ void frmOxo6::tmrControle_Timer()
     case Oxo6::Stap::Hoek:
         toon(*keuze.cel, Mark::O);
         zetOpen(*keuze.cel, false);
+        // The computer's own corner lands now; X's, when it plays itself, with its cell timer.
+        if (AanDeBeurt == 2)
+            zegZet(Mark::O, *keuze.cel);
         celTimer(*keuze.cel).setEnabled(true);
         Oxo6::ControleerBord(ctx_.screens);
         tmrControle->setEnabled(false);
@@ -444,6 +469,7 @@ void frmOxo6::Timer_Timer()
     const int k = Oxo6::Terugvalzet(ctx_.random);
     toon(k, Mark::O);
     zetOpen(k, false);
+    zegZet(Mark::O, k);
     celTimer(k).setEnabled(false);
     AanDeBeurt = 1;
     lblBeurt->setText(QStringLiteral("1"));
@@ -475,11 +501,44 @@ void frmOxo6::Wis_Timer(int welke)
     }
     const bool computer = welke == 0 || (welke == 2 && AanDeBeurt == 2);
     lblBericht->setText(computer ? kBeurtComputer : kJouwBeurt);
+    announce(computerSolo() ? QStringLiteral("Een nieuw spel.")
+             : computer     ? QStringLiteral("Een nieuw spel. De computer begint.")
+                            : QStringLiteral("Een nieuw spel. Jij begint."));
     // The controller may have spent its tick counting the finished board again, and the
     // one-second timer may have stopped before: the computer then starts on its own turn
     // (every turn is its own when it plays itself).
     if (AanDeBeurt == 2 || computerSolo())
         StartControle();
+}
+
+void frmOxo6::zegZet(Mark teken, int vakje)
+{
+    // Playing itself, the computer places both marks.
+    const bool kind = teken == Mark::X && !computerSolo();
+    announce(std::exchange(startZin_, QString()));
+    announceMove(kind ? spoken::kYou : spoken::kComputer, inhoud(teken), vakje - 1);
+}
+
+void frmOxo6::zegUitslag(Oxo6::Uitslag::Soort soort)
+{
+    using Soort = Oxo6::Uitslag::Soort;
+    if (computerSolo()) {
+        announce((soort == Soort::XWint   ? QStringLiteral("X wint dit spel.")
+                  : soort == Soort::OWint ? QStringLiteral("O wint dit spel.")
+                                          : QStringLiteral("Gelijk spel."))
+                 + u' ' + spokenScore());
+        return;
+    }
+    announceGameEnd(soort == Soort::XWint   ? spoken::GameEnd::Won
+                    : soort == Soort::OWint ? spoken::GameEnd::Lost
+                                            : spoken::GameEnd::Drawn);
+}
+
+void frmOxo6::zegEindeMatch(int won, int lost)
+{
+    announce(computerSolo() ? QStringLiteral("Alle spelletjes zijn gespeeld. Druk op F10 voor het menu: opnieuw "
+                                             "spelen, ander spel of stoppen.")
+                            : spoken::matchEnd(won, lost));
 }
 
 bool frmOxo6::eindeGemeld() const

@@ -66,6 +66,11 @@ private:
     void toon(int vakje, Mark m);
     void zetOpen(int vakje, bool open);
     void sluitAlles();
+    // What a screen reader hears: a mark as it lands on cell k (1..9), a game's end with the
+    // score, the match's end.
+    void zegZet(Mark teken, int vakje);
+    void zegUitslag(Oxo6::Uitslag::Soort soort);
+    void zegEindeMatch(int won, int lost);
     Timer &celTimer(int vakje) { return *celTimers[static_cast<std::size_t>(vakje - 1)]; }
     std::vector<QWidget *> instellingen() const;
 
@@ -99,6 +104,8 @@ private:
     // Screen state.
     int AanDeBeurt = 0;
     int AantalBeurten = 20;
+    // What "Starten" says, told with the first mark.
+    QString startZin_;
 };
 
 } // namespace kruizel

@@ -92,6 +92,18 @@ frmOxo7::frmOxo7(Context &ctx)
         c.place(z, QRect(120 + 480 * (i % 3), 360 + 480 * (i / 3), 375, 375));
         c.setDesignFont(z, 9, true);
         cmdZet[static_cast<std::size_t>(i)] = z;
+        // Nine small buttons under one caption: each is read by the move it records.
+        setAccessibleTexts(z, { QAccessible::StaticText,
+                                [this, z, i] {
+                                    const QString zet = z->text();
+                                    if (zet.isEmpty())
+                                        return QStringLiteral("Vakje %1: nog geen zet").arg(i + 1);
+                                    const Mark m = board_.at(i);
+                                    return QStringLiteral("Zet %1: %2 in vakje %3")
+                                        .arg(zet, m == oxo7::kPc ? kPcTekst : kJijTekst)
+                                        .arg(i + 1);
+                                },
+                                {}, {}, {}, {} });
     }
 
     chkTips = new QCheckBox(QStringLiteral("Tips weergeven ?"), &c);
@@ -141,6 +153,19 @@ frmOxo7::frmOxo7(Context &ctx)
                          bgr(kleur::Donkerrood), links);
     lblTijdTotaal3 = klok(QStringLiteral("lblTijdTotaal3"), QStringLiteral("(seconden)"),
                           QRect(9720, 6720, 1500, 240), 8, bgr(kleur::Navy), links);
+    // A clock is read with its caption and unit when the child goes there; a name of its own
+    // keeps it from telling a screen reader of every second, shown or hidden.
+    const std::pair<QLabel *, QLabel *> klokken[] = { { lblTijdBeurt2, lblTijdBeurt }, { lblTijdTotaal2, lblTijdTotaal } };
+    for (const auto &[caption, clock] : klokken) {
+        clock->setAccessibleName(caption->text());
+        readWithAnother(caption);
+        setAccessibleTexts(clock, { QAccessible::StaticText,
+                                    [caption, clock] {
+                                        return QStringLiteral("%1 %2 seconden").arg(caption->text(), clock->text());
+                                    },
+                                    {}, {}, {}, {} });
+    }
+    readWithAnother(lblTijdTotaal3);
 
     txtAantalBeurten = hiddenField(QStringLiteral("txtAantalBeurten"), QStringLiteral("20"));
 
@@ -231,6 +256,7 @@ void frmOxo7::chkTips_Click()
 
 void frmOxo7::cmdStarten_Click()
 {
+    announce(QStringLiteral("De match begint. Jij speelt met JIJ, de computer met PC. Jij begint."));
     showScoreboard(instellingen());
     for (QLabel *l : { lblTijdTotaal, lblTijdTotaal2, lblTijdTotaal3, lblTijdBeurt, lblTijdBeurt2 })
         l->show();
@@ -238,6 +264,7 @@ void frmOxo7::cmdStarten_Click()
         ToonTips();
         fraZetten->show();
         TxtTips->show();
+        zegTip();
         canvas().setDesignRect(imgXO, QRect(kBeeldLinks, kBeeldBoven, kBeeldBreedte, kBeeldHoogteMetTips));
     } else {
         canvas().setDesignRect(imgXO, QRect(kBeeldLinks, kBeeldBoven, kBeeldBreedte, kBeeldHoogteZonderTips));
@@ -270,6 +297,10 @@ void frmOxo7::cmdVakje_Click(int index)
     ControleerEinde();
     // Also when that mark ended the game: the computer then opens the next one.
     ZetPC();
+    if (match_.gamesPlayed >= match_.gamesInMatch)
+        announce(QStringLiteral("Dat was het laatste spel. Kies nog een vakje voor de uitslag van de match."));
+    else if (marksPlaced == 0)
+        announce(QStringLiteral("Een nieuw spel. Jij begint."));
 }
 
 void frmOxo7::plaats(int vakje, Mark teken)
@@ -278,8 +309,12 @@ void frmOxo7::plaats(int vakje, Mark teken)
     board_.set(vakje, teken);
     cmdVakje[i]->setText(teken == oxo7::kJij ? kJijTekst : kPcTekst);
     cmdZet[i]->setText(QString::number(marksPlaced + 1));
+    // The computer opening a game after the child's mark ended the last one.
+    if (marksPlaced == 0 && teken == oxo7::kPc && match_.gamesPlayed < match_.gamesInMatch)
+        announce(QStringLiteral("Een nieuw spel."));
     ++marksPlaced;
     vakjesVeranderd();
+    announce(QStringLiteral("%1 in vakje %2.").arg(teken == oxo7::kJij ? kJijTekst : kPcTekst).arg(vakje + 1));
 }
 
 void frmOxo7::kleurVakje(int vakje, QColor kleur)
@@ -320,11 +355,13 @@ void frmOxo7::ControleerEinde()
             raiseCounter(match_.lost, lblScore2);
         else
             raiseCounter(match_.won, lblScore1);
+        announceGameEnd(pc ? spoken::GameEnd::Lost : spoken::GameEnd::Won);
         marksPlaced = 0;
     }
     if (marksPlaced == 9 && !gameWon) {
         ctx_.messages.show(QStringLiteral("Gelijk spel ! Niemand wint !"));
         raiseCounter(match_.drawn, lblScore3);
+        announceGameEnd(spoken::GameEnd::Drawn);
         gameDrawn = true;
     }
     if (gameWon || gameDrawn)
@@ -362,8 +399,18 @@ void frmOxo7::ToonTips()
     const std::string_view tekst = oxo7::TipTekst(tip);
     const QString nieuw = QString::fromUtf8(tekst.data(), static_cast<qsizetype>(tekst.size()));
     // The clock asks every second; an unchanged text is left alone.
-    if (TxtTips->toPlainText() != nieuw)
+    if (TxtTips->toPlainText() != nieuw) {
         TxtTips->setPlainText(nieuw);
+        zegTip();
+    }
+}
+
+void frmOxo7::zegTip()
+{
+    // Read out as the box shows it: a new hint, where the child sees hints.
+    const QString tip = TxtTips->toPlainText().trimmed();
+    if (!tip.isEmpty() && TxtTips->isVisibleTo(this))
+        announce(QStringLiteral("Tip: ") + tip);
 }
 
 void frmOxo7::zetTipKleur(QColor kleur)

@@ -54,6 +54,8 @@ private:
     void leegBord();
     void WisBord();
     void ToonTips();
+    // Tells a screen reader the hint the box shows.
+    void zegTip();
     void zetTipKleur(QColor kleur);
     std::vector<QWidget *> instellingen() const;
 
