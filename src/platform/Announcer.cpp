@@ -112,11 +112,16 @@ protected:
 // the sentence goes after this long.
 constexpr int kFocusBackMs = 500;
 constexpr int kAfterFocusMs = 100;
+// Sentences this close together are one.
+constexpr int kJoinWithinMs = 80;
 
 } // namespace
 
 AccessibleAnnouncer::AccessibleAnnouncer(Scheduler &scheduler) : Announcer(scheduler)
 {
+    pause_.setSingleShot(true);
+    pause_.setInterval(kJoinWithinMs);
+    QObject::connect(&pause_, &QTimer::timeout, &watcher_, [this] { speakWhenFree(); });
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     static const bool installed = [] {
         QAccessible::installFactory(notificationFactory);
@@ -131,7 +136,8 @@ AccessibleAnnouncer::~AccessibleAnnouncer() = default;
 void AccessibleAnnouncer::speak(const QString &sentence)
 {
     waiting_ << sentence;
-    speakWhenFree();
+    if (!watching_ && !pause_.isActive())
+        pause_.start();
 }
 
 void AccessibleAnnouncer::speakWhenFree()

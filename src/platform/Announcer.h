@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 class QWidget;
 
@@ -42,9 +43,11 @@ private:
 };
 
 // Speaks through the screen reader: an announcement where the Qt has one, a notification that
-// appears elsewhere. While a message box is open, the sentence waits until it has closed and
-// the game's window has the keys again, so the screen reader reads the box first and the
-// sentence after it, not over it.
+// appears elsewhere. A sentence goes after a short pause, and what comes within it (a timer
+// that places the computer's mark a moment after the child's) is joined to it: the screen
+// reader would break off the first for the second. While a message box is open, the sentence
+// waits until it has closed and the game's window has the keys again, so the screen reader
+// reads the box first and the sentence after it, not over it.
 class AccessibleAnnouncer : public Announcer {
 public:
     explicit AccessibleAnnouncer(Scheduler &scheduler);
@@ -58,6 +61,7 @@ private:
     void send(const QString &sentence);
 
     QStringList waiting_;
+    QTimer pause_;
     QObject watcher_;
     bool watching_ = false;
 };
