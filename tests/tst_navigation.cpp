@@ -5,6 +5,7 @@
 #include "support/TestApp.h"
 #include "variant1/frmOxo1.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -107,6 +108,10 @@ private Q_SLOTS:
         Screen *laden = app.front();
         QVERIFY(laden && laden->screenId() == ScreenId::Laden);
         QCOMPARE(laden->findChild<QLabel *>(QStringLiteral("lblLaden"))->text(), QStringLiteral("bezig met laden ...."));
+        // A screen reader names the pause by what it shows; its title stays the game's.
+        QCOMPARE(QAccessible::queryAccessibleInterface(laden)->text(QAccessible::Name),
+                 QStringLiteral("bezig met laden ...."));
+        QCOMPARE(laden->windowTitle(), QStringLiteral("VLINKE TAZEN - KRUIZEL"));
         QCOMPARE(laden->textField(QStringLiteral("txtForm")), QStringLiteral("1"));
 
         app.advance(999);

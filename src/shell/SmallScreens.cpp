@@ -33,6 +33,9 @@ frmLaden::frmLaden(Context &ctx, const ShellHooks &hooks)
     lblLaden = label(QStringLiteral("lblLaden"), QStringLiteral("bezig met laden ...."), QRect(0, 3300, 12000, 1400),
                      48, bgr(kleur::Groen), true, false, Qt::AlignCenter);
     Timer1 = &addTimer(1000, true, [this] { Timer1_Timer(); });
+    // Up for a second between two screens: a screen reader names it by what it shows, not by
+    // a title that sounds like the screen that follows.
+    setAccessibleName(lblLaden->text());
 }
 
 void frmLaden::Timer1_Timer()
