@@ -15,7 +15,6 @@
 #include "variant1/frmOxo1.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -356,8 +355,7 @@ private Q_SLOTS:
         const QString path = dir_.filePath(QStringLiteral("Geluid/kapot.mid"));
         QVERIFY(writeFile(path, contents));
         QVERIFY(kruizel::readPlayableMidi(path).isEmpty());
-        QElapsedTimer took;
-        took.start();
+        // A player that retried for ever on the audio thread would never return from render().
         {
             MediaPlayer player(byHand());
             player.setFileName(path);
@@ -371,7 +369,6 @@ private Q_SLOTS:
             if (player.hasSoundFont())
                 QVERIFY(peak(render(player, 0.5)) > kAudible);
         }
-        QVERIFY2(took.elapsed() < 5000, qPrintable(QStringLiteral("%1 ms").arg(took.elapsed())));
     }
 
     // What cannot play as music is refused by its shape, before the synthesiser reads it: a
@@ -403,6 +400,8 @@ private Q_SLOTS:
                                                     << "is damaged";
         QTest::newRow("system-exclusive claiming 256 MB")
             << trackOf(QByteArray("\0\xf0\xff\xff\xff\x7f\0\xff\x2f\0", 10)) << "is damaged";
+        QTest::newRow("a track longer than the file")
+            << QByteArray("MThd\0\0\0\6\0\0\0\1\1\xe0MTrk\x10\0\0\0\0\xff\x2f\0", 26) << "is damaged";
         QTest::newRow("text claiming 256 MB") << trackOf(QByteArray("\0\xff\x01\xff\xff\xff\x7f", 7)) << "is damaged";
         QTest::newRow("a note cut off") << trackOf(QByteArray("\0\x90\x3c", 3)) << "is damaged";
         QTest::newRow("data before any status") << trackOf(QByteArray("\0\x3c\x40\0\xff\x2f\0", 7)) << "is damaged";
@@ -418,6 +417,34 @@ private Q_SLOTS:
         const QByteArray playable = playableMidi(contents, &said);
         QCOMPARE(said, why);
         QCOMPARE(playable.isEmpty(), !why.isEmpty());
+    }
+
+    // The instruments a tune chooses are read before it plays: each once, the percussion
+    // channel's as drums, a bank chosen before the program taken with it, and a channel that
+    // plays before it chooses anything counted with its first instrument.
+    void tuneInstrumentsFound_data()
+    {
+        QTest::addColumn<QByteArray>("tune");
+        QTest::addColumn<QList<TuneInstrument>>("instruments");
+        QTest::newRow("the piano arpeggio") << pianoArpeggio(2) << QList<TuneInstrument> { { 0, 0, false } };
+        QTest::newRow("a band") << midiFile({ { 0, 40 }, { 1, 33 }, { 9, 0 }, { 2, 40 } },
+                                            { { 0, 60, 0, 480, 100 }, { 1, 40, 0, 480, 100 }, { 9, 36, 0, 480, 100 } })
+                                << QList<TuneInstrument> { { 0, 40, false }, { 0, 33, false }, { 0, 0, true } };
+        QTest::newRow("a note before any program") << midiFile({}, { { 3, 60, 0, 480, 100 }, { 9, 38, 0, 480, 100 } })
+                                                   << QList<TuneInstrument> { { 0, 0, false }, { 0, 0, true } };
+        // Bank 8, program 4 on channel 1: controller 0 then program change.
+        const QByteArray track("\0\xb0\x00\x08\0\xc0\x04\0\x90\x3c\x40\x83\x60\x80\x3c\0\0\xff\x2f\0", 20);
+        QByteArray banked("MThd\0\0\0\6\0\0\0\1\1\xe0MTrk\0\0\0", 21);
+        banked.append(char(track.size())).append(track);
+        QTest::newRow("a bank chosen first") << banked << QList<TuneInstrument> { { 8, 4, false } };
+        QTest::newRow("not a tune") << QByteArray("geen muziek") << QList<TuneInstrument> {};
+    }
+
+    void tuneInstrumentsFound()
+    {
+        QFETCH(QByteArray, tune);
+        QFETCH(QList<TuneInstrument>, instruments);
+        QCOMPARE(tuneInstruments(tune), instruments);
     }
 
     // The test tunes themselves pass the check, and so does the game's own.

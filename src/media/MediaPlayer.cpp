@@ -16,6 +16,9 @@ namespace kruizel {
 
 namespace {
 
+constexpr int kChannels = 16;
+constexpr int kDrumChannel = 9;
+
 void setCommonSettings(fluid_settings_t *settings)
 {
     fluid_settings_setint(settings, "synth.lock-memory", 0);
@@ -25,7 +28,8 @@ void setCommonSettings(fluid_settings_t *settings)
     // The tune sounds 16 voices at most; FluidSynth's 256 cost 2 MB for nothing.
     fluid_settings_setint(settings, "synth.polyphony", MediaPlayer::kPolyphony);
     // Only the samples of the instruments the tune chooses are read: a few hundred kilobytes
-    // of the SoundFont's megabytes.
+    // of the SoundFont's megabytes. They are read as the tune is set, on the music's thread,
+    // never as it plays (MediaPlayer::Synth::preload).
     fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
 }
 
@@ -76,6 +80,29 @@ public:
         player = new_fluid_player(synth);
         if (player)
             fluid_player_set_loop(player, -1);
+    }
+
+    // With dynamic sample loading a preset's samples are read from the SoundFont when a
+    // channel first chooses it, and let go when no channel holds it. Each instrument of the
+    // tune is chosen here on a channel the tune leaves alone, so that its samples are read now
+    // and stay while the tune plays and loops: the audio thread reads no file.
+    void preload(const QByteArray &tune)
+    {
+        if (!synth || soundFontId < 0)
+            return;
+        quint16 used = 0;
+        const QList<TuneInstrument> instruments = tuneInstruments(tune, &used);
+        int channel = 0;
+        for (const TuneInstrument &i : instruments) {
+            while (channel < kChannels && ((used >> channel) & 1u || channel == kDrumChannel))
+                ++channel;
+            if (channel == kChannels)
+                break; // a tune of more instruments than a game's
+            fluid_synth_set_channel_type(synth, channel, i.drums ? CHANNEL_TYPE_DRUM : CHANNEL_TYPE_MELODIC);
+            fluid_synth_bank_select(synth, channel, i.bank);
+            fluid_synth_program_change(synth, channel, i.program);
+            ++channel;
+        }
     }
 
     void render(float *left, float *right, int frames) override
@@ -161,8 +188,10 @@ void MediaPlayer::setFileName(const QString &path)
     if (midi.isEmpty())
         return;
     hasFile_ = fluid_player_add_mem(synth_->player, midi.constData(), static_cast<size_t>(midi.size())) == FLUID_OK;
-    if (hasFile_)
+    if (hasFile_) {
         midi_ = midi;
+        synth_->preload(midi);
+    }
 }
 
 QString MediaPlayer::fileName() const
