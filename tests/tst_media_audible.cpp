@@ -30,6 +30,9 @@ constexpr int kRate = 44100;
 // and even the tail of a reverb is far above this.
 constexpr float kSilence = 0.0001f;
 constexpr float kAudible = 0.01f;
+// A limit for what the sound threads answer, far beyond what a loaded machine or a sanitized
+// build needs (reading the SoundFont there takes seconds).
+constexpr int kPatienceMs = 30000;
 
 // Runs pactl; null when it fails.
 QByteArray pactl(const QStringList &args)
@@ -206,7 +209,7 @@ private Q_SLOTS:
         auto player = std::make_unique<ThreadedMusicPlayer>(options);
         Recorder &recorder = *recorder_;
         player->setFileName(song);
-        QTRY_VERIFY(player->answered());
+        QTRY_VERIFY_WITH_TIMEOUT(player->answered(), kPatienceMs);
         if (!player->lastReport().hasSoundFont)
             QSKIP("no General MIDI SoundFont installed (Debian: timgm6mb-soundfont)");
         // No stream of the sound server until the music first plays.
@@ -221,9 +224,9 @@ private Q_SLOTS:
         player->stop();
         QCOMPARE(player->playState(), MusicPlayer::kStopped);
         // Music that is off holds no output: nothing runs while nothing sounds.
-        QTRY_VERIFY(player->answered());
+        QTRY_VERIFY_WITH_TIMEOUT(player->answered(), kPatienceMs);
         QVERIFY(!player->lastReport().outputOpen);
-        QTRY_COMPARE(streams(QStringLiteral("music")), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(streams(QStringLiteral("music")), 0, kPatienceMs);
         VERIFY_SILENT(recorder.until(true), "music after stop()");
         // No note or echo rings on after what the server had buffered.
         VERIFY_SILENT(recorder.listen(700), "music after stop()");
@@ -234,15 +237,15 @@ private Q_SLOTS:
 
         player->closeOutput();
         QCOMPARE(player->playState(), MusicPlayer::kStopped);
-        QTRY_VERIFY(player->answered());
+        QTRY_VERIFY_WITH_TIMEOUT(player->answered(), kPatienceMs);
         QVERIFY(!player->lastReport().outputOpen);
-        QTRY_COMPARE(streams(QStringLiteral("music")), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(streams(QStringLiteral("music")), 0, kPatienceMs);
         player->play();
         VERIFY_AUDIBLE(recorder.until(false), "music after the output was opened again");
         player.reset();
         VERIFY_SILENT(recorder.until(true), "music after its player is gone");
         VERIFY_SILENT(recorder.listen(700), "music after its player is gone");
-        QTRY_COMPARE(streams(QStringLiteral("music")), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(streams(QStringLiteral("music")), 0, kPatienceMs);
     }
 
     // A sound starts at once from a ".\Geluid\..." path, and a new one cuts it off.
@@ -275,7 +278,7 @@ private Q_SLOTS:
         auto &effects = static_cast<WavEffects &>(media.effects());
         QCOMPARE(streamsWhileSounding, 1);
         QTRY_COMPARE_WITH_TIMEOUT(streams(QStringLiteral("game")), 0, WavEffects::kLingerMs + 3000);
-        QTRY_VERIFY(effects.answered() && !effects.lastReport().outputOpen);
+        QTRY_VERIFY_WITH_TIMEOUT(effects.answered() && !effects.lastReport().outputOpen, kPatienceMs);
         QCOMPARE(streams(QStringLiteral("music")), 0);
     }
 
@@ -288,7 +291,7 @@ private Q_SLOTS:
         GameBeeper beeper(media.wavEffects(), bell);
         Recorder &recorder = *recorder_;
         beeper.beep();
-        QTRY_VERIFY(media.wavEffects().answered());
+        QTRY_VERIFY_WITH_TIMEOUT(media.wavEffects().answered(), kPatienceMs);
         const bool opened = media.wavEffects().lastReport().outputOpen;
         Heard heard;
         // A fresh stream may take a moment to start: the beep is played until it is heard.
@@ -314,7 +317,7 @@ private Q_SLOTS:
         shell::start(app.screens);
         auto *real = dynamic_cast<ThreadedMusicPlayer *>(&app.shared<frmOxo1>().MediaPlayer1());
         QVERIFY(real);
-        QTRY_VERIFY(real->answered());
+        QTRY_VERIFY_WITH_TIMEOUT(real->answered(), kPatienceMs);
         if (!real->lastReport().hasSoundFont)
             QSKIP("no General MIDI SoundFont installed (Debian: timgm6mb-soundfont)");
         QCOMPARE(streams(QStringLiteral("music")), 1);
@@ -327,14 +330,14 @@ private Q_SLOTS:
             app.trigger(*app.front(), QStringLiteral("mnuSpel1"));
             QCOMPARE(app.front(), static_cast<Screen *>(&app.shared<frmOxo1>()));
             auto &now = dynamic_cast<ThreadedMusicPlayer &>(app.shared<frmOxo1>().MediaPlayer1());
-            QTRY_VERIFY(now.answered());
+            QTRY_VERIFY_WITH_TIMEOUT(now.answered(), kPatienceMs);
             QCOMPARE(now.playState(), MusicPlayer::kPlaying);
-            QTRY_COMPARE(streams(QStringLiteral("music")), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(streams(QStringLiteral("music")), 1, kPatienceMs);
         }
         QVERIFY(app.screens.loaded().size() > 2); // the fresh screens are hidden, not gone
         app.trigger(*app.front(), QStringLiteral("mnuStoppen"));
         app.settle();
-        QTRY_COMPARE(streams(QStringLiteral("music")), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(streams(QStringLiteral("music")), 0, kPatienceMs);
     }
 
     // The game itself: the music starts with the shared variant 1 screen, and its menu item
@@ -349,7 +352,7 @@ private Q_SLOTS:
         auto &screen = app.shared<frmOxo1>();
         auto *real = dynamic_cast<ThreadedMusicPlayer *>(&screen.MediaPlayer1());
         QVERIFY(real);
-        QTRY_VERIFY(real->answered());
+        QTRY_VERIFY_WITH_TIMEOUT(real->answered(), kPatienceMs);
         if (!real->lastReport().hasSoundFont)
             QSKIP("no General MIDI SoundFont installed (Debian: timgm6mb-soundfont)");
         Recorder &recorder = *recorder_;
@@ -358,10 +361,10 @@ private Q_SLOTS:
         VERIFY_AUDIBLE(recorder.until(false), "the music at start-up");
         app.trigger(screen, QStringLiteral("mnuMuziek"));
         QCOMPARE(real->playState(), MusicPlayer::kStopped);
-        QTRY_VERIFY(real->answered());
+        QTRY_VERIFY_WITH_TIMEOUT(real->answered(), kPatienceMs);
         // Off means closed: no stream of the server, no audio thread.
         QVERIFY(!real->lastReport().outputOpen);
-        QTRY_COMPARE(streams(QStringLiteral("music")), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(streams(QStringLiteral("music")), 0, kPatienceMs);
         VERIFY_SILENT(recorder.until(true), "the music switched off");
         VERIFY_SILENT(recorder.listen(700), "the music switched off");
         app.trigger(screen, QStringLiteral("mnuMuziek"));

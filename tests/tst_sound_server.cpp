@@ -28,6 +28,7 @@
 #include <cstdlib>
 
 #include <signal.h>
+#include <poll.h>
 #include <unistd.h>
 
 using namespace kruizel;
@@ -35,6 +36,9 @@ using namespace kruizel::test;
 
 namespace {
 
+// A limit for what the sound threads answer, far beyond what a loaded machine or a sanitized
+// build needs (reading the SoundFont there takes seconds).
+constexpr int kPatienceMs = 30000;
 const QString kGone = QStringLiteral("the sound server is gone; music and sounds come back when it returns");
 
 // The game itself in a process of its own, on the real sound (for the parent test to freeze
@@ -48,7 +52,11 @@ int frozenServerGame(int argc, char *argv[], int variant)
         std::printf("%s\n", line);
         std::fflush(stdout);
     };
+    // The game's event loop runs on while it waits for the parent.
     const auto heard = [](const char *expected) {
+        pollfd in { STDIN_FILENO, POLLIN, 0 };
+        while (poll(&in, 1, 0) == 0)
+            QTest::qWait(20);
         char line[64];
         return std::fgets(line, sizeof line, stdin) && QByteArray(line).trimmed() == expected;
     };
@@ -61,7 +69,19 @@ int frozenServerGame(int argc, char *argv[], int variant)
         click(control(game.shared<frmOxo6>(), QStringLiteral("cmdStarten")));
         game.advance(16); // the computer's first move, with its sound
     }
-    QTest::qWait(100);
+    // Heard before the server freezes: the music, and in variant 6 the move sound too.
+    auto &music = dynamic_cast<ThreadedMusicPlayer &>(game.shared<frmOxo1>().MediaPlayer1());
+    if (!QTest::qWaitFor([&] { return music.playState() == MusicPlayer::kPlaying && music.lastReport().outputOpen; }, 60000))
+        return 4;
+    // On a loaded machine a fresh stream may take longer than the sounds give it: the move
+    // sound is played again until its output is open.
+    WavEffects &sounds = media.wavEffects();
+    if (variant == 6 && !QTest::qWaitFor([&] {
+            if (sounds.answered() && !sounds.lastReport().outputOpen)
+                sounds.play(QStringLiteral(".\\Geluid\\harpo.wav"));
+            return sounds.answered() && sounds.lastReport().outputOpen;
+        }, 60000))
+        return 4;
     say("playing");
 
     if (!heard("frozen"))
@@ -238,12 +258,12 @@ private Q_SLOTS:
         ThreadedMusicPlayer player;
         player.setFileName(song);
         player.play();
-        QTRY_VERIFY(player.answered());
+        QTRY_VERIFY_WITH_TIMEOUT(player.answered(), kPatienceMs);
         if (!player.lastReport().hasSoundFont)
             QSKIP("no General MIDI SoundFont installed (Debian: timgm6mb-soundfont)");
         QCOMPARE(player.playState(), MusicPlayer::kPlaying);
         QVERIFY(player.lastReport().outputOpen);
-        QTRY_COMPARE(streams(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(streams(), 1, kPatienceMs);
 
         stopServer();
         QTRY_COMPARE_WITH_TIMEOUT(player.playState(), MusicPlayer::kWaiting, 10000);
@@ -254,20 +274,20 @@ private Q_SLOTS:
         player.stop();
         QCOMPARE(player.playState(), MusicPlayer::kStopped);
         player.play();
-        QTRY_VERIFY(player.answered());
+        QTRY_VERIFY_WITH_TIMEOUT(player.answered(), kPatienceMs);
         QCOMPARE(player.playState(), MusicPlayer::kWaiting);
 
         QVERIFY(startServer());
         QTRY_COMPARE_WITH_TIMEOUT(player.playState(), MusicPlayer::kPlaying, 15000);
         QVERIFY(player.lastReport().outputOpen);
-        QTRY_COMPARE(streams(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(streams(), 1, kPatienceMs);
         QCOMPARE(saidSoFar().count(kGone), 1);
 
         // Switched off, the output is given back to the server that came back.
         player.stop();
-        QTRY_VERIFY(player.answered());
+        QTRY_VERIFY_WITH_TIMEOUT(player.answered(), kPatienceMs);
         QVERIFY(!player.lastReport().outputOpen);
-        QTRY_COMPARE(streams(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(streams(), 0, kPatienceMs);
     }
 
     // The sounds of variant 6 across a restart of their server: the sound that was playing
@@ -279,25 +299,25 @@ private Q_SLOTS:
         QVERIFY(writeFile(tone, sineWav(2.0, 440)));
         WavEffects effects;
         effects.play(tone);
-        QTRY_VERIFY(effects.answered());
+        QTRY_VERIFY_WITH_TIMEOUT(effects.answered(), kPatienceMs);
         QVERIFY(effects.lastReport().outputOpen);
         QCOMPARE(effects.lastReport().driver, QStringLiteral("pulseaudio"));
         QVERIFY(effects.lastReport().sounding);
-        QTRY_COMPARE(streams(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(streams(), 1, kPatienceMs);
 
         stopServer();
         QTRY_VERIFY_WITH_TIMEOUT(!effects.lastReport().outputOpen, 10000);
         effects.play(tone);
-        QTRY_VERIFY(effects.answered());
+        QTRY_VERIFY_WITH_TIMEOUT(effects.answered(), kPatienceMs);
         QVERIFY(!effects.lastReport().outputOpen);
         QVERIFY(!effects.lastReport().sounding);
 
         QVERIFY(startServer());
         effects.play(tone);
-        QTRY_VERIFY(effects.answered());
+        QTRY_VERIFY_WITH_TIMEOUT(effects.answered(), kPatienceMs);
         QVERIFY(effects.lastReport().outputOpen);
         QVERIFY(effects.lastReport().sounding);
-        QTRY_COMPARE(streams(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(streams(), 1, kPatienceMs);
         QCOMPARE(saidSoFar().count(kGone), 1);
         QCOMPARE(saidSoFar().count(QStringLiteral("no audio device for the sound effects; they are not heard")), 0);
     }
@@ -315,13 +335,13 @@ private Q_SLOTS:
         player.setFileName(song);
         player.play();
         QTRY_COMPARE_WITH_TIMEOUT(player.playState(), MusicPlayer::kPlaying, 15000);
-        QTRY_COMPARE(streams(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(streams(), 1, kPatienceMs);
 
         freeze();
         QTRY_COMPARE_WITH_TIMEOUT(player.playState(), MusicPlayer::kWaiting, 15000);
         QVERIFY(!player.lastReport().outputOpen);
         player.stop();
-        QTRY_VERIFY(player.answered());
+        QTRY_VERIFY_WITH_TIMEOUT(player.answered(), kPatienceMs);
         QCOMPARE(player.playState(), MusicPlayer::kStopped);
         player.play();
         {
@@ -352,7 +372,7 @@ private Q_SLOTS:
         WavEffects effects;
         effects.play(tone);
         QTRY_VERIFY_WITH_TIMEOUT(effects.answered() && effects.lastReport().outputOpen, 15000);
-        QTRY_COMPARE(streams(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(streams(), 1, kPatienceMs);
 
         freeze();
         QTRY_VERIFY_WITH_TIMEOUT(!effects.lastReport().outputOpen, 15000);
@@ -367,7 +387,7 @@ private Q_SLOTS:
         effects.play(tone);
         QTRY_VERIFY_WITH_TIMEOUT(effects.answered() && effects.lastReport().outputOpen, 40000);
         QVERIFY(effects.lastReport().sounding);
-        QTRY_COMPARE(streams(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(streams(), 1, kPatienceMs);
     }
 
     // The game itself, in a process of its own, while its server is frozen: a click on the
@@ -403,7 +423,7 @@ private Q_SLOTS:
         child.start(QCoreApplication::applicationFilePath(),
                     { QStringLiteral("--frozen-server-game"), QString::number(variant) });
         QVERIFY(child.waitForStarted(10000));
-        QCOMPARE(nextLine(child), QByteArray("playing"));
+        QCOMPARE(nextLine(child, 150000), QByteArray("playing"));
         QTRY_COMPARE_WITH_TIMEOUT(streams(), streamsPlaying, 60000);
 
         freeze();

@@ -110,13 +110,10 @@ KRUIZEL_FLUID(int, fluid_player_stop, (fluid_player_t * p), (p), FLUID_FAILED)
 KRUIZEL_FLUID(int, fluid_player_seek, (fluid_player_t * p, int ticks), (p, ticks), FLUID_FAILED)
 KRUIZEL_FLUID(int, fluid_player_set_loop, (fluid_player_t * p, int loop), (p, loop), FLUID_FAILED)
 KRUIZEL_FLUID(int, fluid_player_get_status, (fluid_player_t * p), (p), FLUID_PLAYER_DONE)
-KRUIZEL_FLUID(int, fluid_player_get_current_tick, (fluid_player_t * p), (p), 0)
 KRUIZEL_FLUID(int, fluid_player_get_total_ticks, (fluid_player_t * p), (p), 0)
 KRUIZEL_FLUID(int, fluid_player_set_playback_callback, (fluid_player_t * p, handle_midi_event_func_t f, void *d),
               (p, f, d), FLUID_FAILED)
 
-KRUIZEL_FLUID(fluid_audio_driver_t *, new_fluid_audio_driver, (fluid_settings_t * s, fluid_synth_t *synth),
-              (s, synth), nullptr)
 KRUIZEL_FLUID(fluid_audio_driver_t *, new_fluid_audio_driver2,
               (fluid_settings_t * s, fluid_audio_func_t f, void *data), (s, f, data), nullptr)
 KRUIZEL_FLUID(void, delete_fluid_audio_driver, (fluid_audio_driver_t * d), (d), void())
