@@ -47,6 +47,16 @@ int AudioOutput::fill(void *data, int len, int /*nfx*/, float * /*fx*/[], int no
 
 void AudioOutput::run(std::shared_ptr<Shared> shared)
 {
+    // Nothing thrown here may end the program: the output has failed, that is all.
+    try {
+        open(shared);
+    } catch (...) {
+        shared->state.store(State::Failed, std::memory_order_release);
+    }
+}
+
+void AudioOutput::open(const std::shared_ptr<Shared> &shared)
+{
     pthread_setname_np(pthread_self(), "kruizel output");
     routeSoundLibraryMessages();
     fluid_settings_t *settings = new_fluid_settings();
@@ -247,8 +257,10 @@ void OutputKeeper::look()
         }
         return;
     }
-    if (status_ != Status::Open)
+    if (status_ != Status::Open) {
+        resolved(); // its answer did not come: it is taken as it stands
         return;
+    }
     const quint64 now = output_->framesTaken();
     stillMs_ = now == taken_ ? stillMs_ + timing_.watchMs : 0;
     taken_ = now;

@@ -64,6 +64,7 @@ public:
 private:
     static int fill(void *data, int len, int nfx, float *fx[], int nout, float *out[]);
     static void run(std::shared_ptr<Shared> shared);
+    static void open(const std::shared_ptr<Shared> &shared);
 
     std::shared_ptr<Shared> shared_;
 };
