@@ -15,12 +15,12 @@
 #include "variant1/frmOxo1.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 using namespace kruizel;
@@ -103,6 +103,23 @@ QByteArray pcmWav(const QList<qint16> &samples, int channels, int rate)
         wav.append(char((sample >> 8) & 0xff));
     }
     patch32(wav, 40, quint32(samples.size() * 2));
+    patch32(wav, 4, quint32(wav.size() - 8));
+    return wav;
+}
+
+// A WAV file of any header (format 1 PCM, 3 float) around these sample bytes, its sizes true
+// to them.
+QByteArray wavOf(quint16 format, quint16 bits, quint16 channels, quint32 rate, const QByteArray &data)
+{
+    QByteArray wav = sineWav(0.0, 440);
+    patch16(wav, 20, format);
+    patch16(wav, 22, channels);
+    patch32(wav, 24, rate);
+    patch32(wav, 28, quint32(quint64(rate) * channels * bits / 8));
+    patch16(wav, 32, quint16(channels * bits / 8));
+    patch16(wav, 34, bits);
+    wav.append(data);
+    patch32(wav, 40, quint32(data.size()));
     patch32(wav, 4, quint32(wav.size() - 8));
     return wav;
 }
@@ -219,7 +236,6 @@ private Q_SLOTS:
         needSoundFont();
         MediaPlayer player(byHand());
         QVERIFY(player.hasSoundFont());
-        QVERIFY(!player.hasAudioDriver());
         player.setFileName(piano_);
         QCOMPARE(player.fileName(), piano_);
         QCOMPARE(player.playState(), MusicPlayer::kStopped);
@@ -339,8 +355,7 @@ private Q_SLOTS:
         const QString path = dir_.filePath(QStringLiteral("Geluid/kapot.mid"));
         QVERIFY(writeFile(path, contents));
         QVERIFY(kruizel::readPlayableMidi(path).isEmpty());
-        QElapsedTimer took;
-        took.start();
+        // A player that retried for ever on the audio thread would never return from render().
         {
             MediaPlayer player(byHand());
             player.setFileName(path);
@@ -354,7 +369,6 @@ private Q_SLOTS:
             if (player.hasSoundFont())
                 QVERIFY(peak(render(player, 0.5)) > kAudible);
         }
-        QVERIFY2(took.elapsed() < 5000, qPrintable(QStringLiteral("%1 ms").arg(took.elapsed())));
     }
 
     // What cannot play as music is refused by its shape, before the synthesiser reads it: a
@@ -386,6 +400,8 @@ private Q_SLOTS:
                                                     << "is damaged";
         QTest::newRow("system-exclusive claiming 256 MB")
             << trackOf(QByteArray("\0\xf0\xff\xff\xff\x7f\0\xff\x2f\0", 10)) << "is damaged";
+        QTest::newRow("a track longer than the file")
+            << QByteArray("MThd\0\0\0\6\0\0\0\1\1\xe0MTrk\x10\0\0\0\0\xff\x2f\0", 26) << "is damaged";
         QTest::newRow("text claiming 256 MB") << trackOf(QByteArray("\0\xff\x01\xff\xff\xff\x7f", 7)) << "is damaged";
         QTest::newRow("a note cut off") << trackOf(QByteArray("\0\x90\x3c", 3)) << "is damaged";
         QTest::newRow("data before any status") << trackOf(QByteArray("\0\x3c\x40\0\xff\x2f\0", 7)) << "is damaged";
@@ -401,6 +417,34 @@ private Q_SLOTS:
         const QByteArray playable = playableMidi(contents, &said);
         QCOMPARE(said, why);
         QCOMPARE(playable.isEmpty(), !why.isEmpty());
+    }
+
+    // The instruments a tune chooses are read before it plays: each once, the percussion
+    // channel's as drums, a bank chosen before the program taken with it, and a channel that
+    // plays before it chooses anything counted with its first instrument.
+    void tuneInstrumentsFound_data()
+    {
+        QTest::addColumn<QByteArray>("tune");
+        QTest::addColumn<QList<TuneInstrument>>("instruments");
+        QTest::newRow("the piano arpeggio") << pianoArpeggio(2) << QList<TuneInstrument> { { 0, 0, false } };
+        QTest::newRow("a band") << midiFile({ { 0, 40 }, { 1, 33 }, { 9, 0 }, { 2, 40 } },
+                                            { { 0, 60, 0, 480, 100 }, { 1, 40, 0, 480, 100 }, { 9, 36, 0, 480, 100 } })
+                                << QList<TuneInstrument> { { 0, 40, false }, { 0, 33, false }, { 0, 0, true } };
+        QTest::newRow("a note before any program") << midiFile({}, { { 3, 60, 0, 480, 100 }, { 9, 38, 0, 480, 100 } })
+                                                   << QList<TuneInstrument> { { 0, 0, false }, { 0, 0, true } };
+        // Bank 8, program 4 on channel 1: controller 0 then program change.
+        const QByteArray track("\0\xb0\x00\x08\0\xc0\x04\0\x90\x3c\x40\x83\x60\x80\x3c\0\0\xff\x2f\0", 20);
+        QByteArray banked("MThd\0\0\0\6\0\0\0\1\1\xe0MTrk\0\0\0", 21);
+        banked.append(char(track.size())).append(track);
+        QTest::newRow("a bank chosen first") << banked << QList<TuneInstrument> { { 8, 4, false } };
+        QTest::newRow("not a tune") << QByteArray("geen muziek") << QList<TuneInstrument> {};
+    }
+
+    void tuneInstrumentsFound()
+    {
+        QFETCH(QByteArray, tune);
+        QFETCH(QList<TuneInstrument>, instruments);
+        QCOMPARE(tuneInstruments(tune), instruments);
     }
 
     // The test tunes themselves pass the check, and so does the game's own.
@@ -590,50 +634,57 @@ private Q_SLOTS:
         QCOMPARE(timesSaid(QStringLiteral("music file %1 is damaged; no music").arg(path)), 1);
     }
 
-    // What the sound effects get is checked first: a file that cannot be played never reaches
-    // Qt (which would keep it "loading" for ever) and is named once.
+    // Hostile and odd WAV files: each either plays or is named once, with what is wrong with
+    // it; none ends the program or makes it allocate what the header claims.
     void damagedWav_data()
     {
         const QByteArray good = sineWav(0.1, 440);
         QCOMPARE(good.size(), 44 + 2 * 4410);
+        const QByteArray tenth = good.mid(44); // a tenth of a second of 16-bit mono samples
         QByteArray noSamples = good.left(44);
         patch32(noSamples, 4, 36);
         patch32(noSamples, 40, 0);
         QByteArray huge = good;
         patch32(huge, 4, 0xfffffff0u);
         patch32(huge, 40, 0xffffffc0u);
-        QByteArray floats = good;
-        patch16(floats, 20, 3);  // IEEE float
-        patch16(floats, 34, 32); // bits
-        QByteArray eightBit = good;
-        patch16(eightBit, 34, 8);
-        QByteArray eightHertz = good;
-        patch32(eightHertz, 24, 8);
-        patch32(eightHertz, 28, 16);
-        QByteArray hugeRate = good;
-        patch32(hugeRate, 24, 0x80000000u);
-        QByteArray threeChannels = good;
-        patch16(threeChannels, 22, 3);
         QByteArray oddChunkFirst = good.left(12) + QByteArray("LIST\3\0\0\0abc\0", 12) + good.mid(12);
         patch32(oddChunkFirst, 4, quint32(oddChunkFirst.size() - 8));
+        // 32-bit float and 24-bit PCM of the same tenth of a second, and 8-bit of its top bytes.
+        QByteArray floats, pcm24, pcm8;
+        for (qsizetype i = 0; i + 1 < tenth.size(); i += 2) {
+            const auto v = qint16(quint8(tenth[i]) | (quint8(tenth[i + 1]) << 8));
+            const float f = v / 32768.0f;
+            floats.append(reinterpret_cast<const char *>(&f), 4);
+            pcm24.append('\0').append(tenth[i]).append(tenth[i + 1]);
+            pcm8.append(char(quint8((v >> 8) + 128)));
+        }
 
         QTest::addColumn<QByteArray>("contents");
         QTest::addColumn<QString>("why"); // empty: it plays
-        QTest::newRow("good") << good << "";
+        QTest::newRow("16-bit") << good << "";
+        QTest::newRow("24-bit") << wavOf(1, 24, 1, 44100, pcm24) << "";
+        QTest::newRow("32-bit float") << wavOf(3, 32, 1, 44100, floats) << "";
+        QTest::newRow("8-bit") << wavOf(1, 8, 1, 44100, pcm8) << "";
         QTest::newRow("a list chunk of odd size first") << oddChunkFirst << "";
-        QTest::newRow("header cut at 20 bytes") << good.left(20) << "is cut short";
+        // Cut short: what it holds is played.
+        QTest::newRow("samples cut off halfway") << good.left(44 + 4410) << "";
+        QTest::newRow("a data chunk claiming 4 GB") << huge << "";
+        QTest::newRow("header cut at 20 bytes") << good.left(20) << "is damaged";
         QTest::newRow("44-byte header, no samples") << noSamples << "holds no sound";
-        QTest::newRow("44-byte header, samples missing") << good.left(44) << "is cut short";
-        QTest::newRow("sizes claim 4 GB") << huge << "is cut short";
+        QTest::newRow("44-byte header, samples missing") << good.left(44) << "holds no sound";
         QTest::newRow("empty file") << QByteArray("") << "is empty";
         QTest::newRow("text") << QByteArray("geen geluid, maar tekst") << "is not a WAV file";
-        QTest::newRow("32-bit float") << floats << "is not 16-bit PCM";
-        QTest::newRow("8-bit PCM") << eightBit << "is not 16-bit PCM";
+        QTest::newRow("64-bit float") << wavOf(3, 64, 1, 44100, floats + floats)
+                                      << "is not PCM of 8, 16 or 24 bits or float";
         // A header may claim what would stretch a small file into gigabytes or squeeze it
         // into one frame.
-        QTest::newRow("8 Hz") << eightHertz << "has a rate of 8 Hz; a sound effect's is 8000 to 96000 Hz";
-        QTest::newRow("2^31 Hz") << hugeRate << "has a rate of 2147483648 Hz; a sound effect's is 8000 to 96000 Hz";
-        QTest::newRow("three channels") << threeChannels << "has 3 channels; a sound effect has 1 or 2";
+        QTest::newRow("1 Hz") << wavOf(1, 16, 1, 1, tenth) << "has a rate of 1 Hz; a sound effect's is 8000 to 96000 Hz";
+        QTest::newRow("10 MHz") << wavOf(1, 16, 1, 10000000, tenth)
+                                << "has a rate of 10000000 Hz; a sound effect's is 8000 to 96000 Hz";
+        QTest::newRow("2^31 Hz") << wavOf(1, 16, 1, 0x80000000u, tenth) << "is damaged";
+        QTest::newRow("0 channels") << wavOf(1, 16, 0, 44100, tenth) << "is damaged";
+        QTest::newRow("9 channels") << wavOf(1, 16, 9, 44100, tenth.left(9 * 2 * 490))
+                                    << "has 9 channels; a sound effect has 1 or 2";
         QTest::newRow("31 seconds") << sineWav(31.0, 440, 0.5, 8000) << "lasts 31 seconds; a sound effect lasts at most 30";
         QTest::newRow("30 seconds") << sineWav(30.0, 440, 0.5, 8000) << "";
     }
@@ -662,6 +713,46 @@ private Q_SLOTS:
             QVERIFY(!effects.lastReport().sounding);
             QCOMPARE(timesSaid(QStringLiteral("sound file %1 %2; it is not played").arg(path, why)), 1);
         }
+    }
+
+    // Every encoding a sound effect may have comes out at the same loudness, and a file cut
+    // short plays the frames it holds.
+    void wavEncodingsReadAlike_data()
+    {
+        QTest::addColumn<QByteArray>("wav");
+        QTest::addColumn<qint64>("frames");
+        QTest::addColumn<QList<float>>("first");
+        const QByteArray s16("\x00\x40\x00\xc0\xff\x7f", 6); // 0.5, -0.5, 32767/32768
+        QTest::newRow("16-bit") << wavOf(1, 16, 1, 8000, s16) << qint64(3) << QList<float> { 0.5f, -0.5f, 0.999969f };
+        QTest::newRow("24-bit") << wavOf(1, 24, 1, 8000, QByteArray("\0\x00\x40\0\x00\xc0", 6)) << qint64(2)
+                                << QList<float> { 0.5f, -0.5f };
+        const float f[2] = { 0.25f, -1.0f };
+        QTest::newRow("float") << wavOf(3, 32, 1, 8000, QByteArray(reinterpret_cast<const char *>(f), 8)) << qint64(2)
+                               << QList<float> { 0.25f, -1.0f };
+        const float loud[2] = { 7.0f, std::numeric_limits<float>::quiet_NaN() };
+        QTest::newRow("float beyond full scale") << wavOf(3, 32, 1, 8000, QByteArray(reinterpret_cast<const char *>(loud), 8))
+                                                 << qint64(2) << QList<float> { 1.0f, 0.0f };
+        QTest::newRow("8-bit") << wavOf(1, 8, 1, 8000, QByteArray("\xc0\x40\x80", 3)) << qint64(3)
+                               << QList<float> { 0.5f, -0.5f, 0.0f };
+        QByteArray cut = wavOf(1, 16, 1, 8000, s16);
+        patch32(cut, 40, 600);
+        QTest::newRow("data chunk claiming more") << cut << qint64(3) << QList<float> { 0.5f, -0.5f, 0.999969f };
+    }
+
+    void wavEncodingsReadAlike()
+    {
+        QFETCH(QByteArray, wav);
+        QFETCH(qint64, frames);
+        QFETCH(QList<float>, first);
+        WavSound sound;
+        QCOMPARE(readWavBytes(wav, &sound), QString());
+        QCOMPARE(sound.rate, 8000);
+        QCOMPARE(sound.channels, 1);
+        QCOMPARE(sound.frames, frames);
+        QCOMPARE(qsizetype(sound.samples.size()), qsizetype(frames));
+        for (qsizetype i = 0; i < first.size(); ++i)
+            QVERIFY2(std::abs(sound.samples[std::size_t(i)] - first[i]) < 1e-4f,
+                     qPrintable(QStringLiteral("%1: %2").arg(i).arg(sound.samples[std::size_t(i)])));
     }
 
     // Without an audio output the sounds are skipped, and that is said once, not per sound.

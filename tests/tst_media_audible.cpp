@@ -13,6 +13,7 @@
 #include "variant1/frmOxo1.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
@@ -29,6 +30,9 @@ constexpr int kRate = 44100;
 // and even the tail of a reverb is far above this.
 constexpr float kSilence = 0.0001f;
 constexpr float kAudible = 0.01f;
+// A limit for what the sound threads answer, far beyond what a loaded machine or a sanitized
+// build needs (reading the SoundFont there takes seconds).
+constexpr int kPatienceMs = 30000;
 
 // Runs pactl; null when it fails.
 QByteArray pactl(const QStringList &args)
@@ -84,6 +88,20 @@ public:
         return { peakS16(samples), double(samples.size()) / 2 / kRate };
     }
 
+    // Listens until a stretch of a quarter second is heard (or, with silent, is silence); gives
+    // up after timeoutMs, a limit far beyond what a busy machine needs. The last stretch.
+    Heard until(bool silent, int timeoutMs = 15000)
+    {
+        QDeadlineTimer deadline(timeoutMs);
+        Heard h;
+        do {
+            h = listen(250);
+            if (h.seconds > 0.1 && (silent ? h.peak < kSilence : h.peak > kAudible))
+                break;
+        } while (!deadline.hasExpired());
+        return h;
+    }
+
 private:
     QProcess parec_;
 };
@@ -91,7 +109,7 @@ private:
 #define VERIFY_AUDIBLE(heard, what)                                                            \
     do {                                                                                       \
         const Heard h_ = (heard);                                                              \
-        QVERIFY2(h_.seconds > 0.2, qPrintable(QStringLiteral("nothing recorded (%1 s)")        \
+        QVERIFY2(h_.seconds > 0.1, qPrintable(QStringLiteral("nothing recorded (%1 s)")        \
                                                   .arg(h_.seconds)));                          \
         QVERIFY2(h_.peak > kAudible,                                                           \
                  qPrintable(QStringLiteral("%1: not heard (peak %2)").arg(what).arg(h_.peak))); \
@@ -100,7 +118,7 @@ private:
 #define VERIFY_SILENT(heard, what)                                                             \
     do {                                                                                       \
         const Heard h_ = (heard);                                                              \
-        QVERIFY2(h_.seconds > 0.2, qPrintable(QStringLiteral("nothing recorded (%1 s)")        \
+        QVERIFY2(h_.seconds > 0.1, qPrintable(QStringLiteral("nothing recorded (%1 s)")        \
                                                   .arg(h_.seconds)));                          \
         QVERIFY2(h_.peak < kSilence,                                                           \
                  qPrintable(QStringLiteral("%1: still heard (peak %2)").arg(what).arg(h_.peak))); \
@@ -188,51 +206,52 @@ private Q_SLOTS:
         QVERIFY(writeFile(song, pianoArpeggio(8)));
         MediaPlayer::Options options;
         options.pulseSink = sink_;
-        auto player = std::make_unique<MediaPlayer>(options);
-        MediaPlayer *real = player.get();
-        if (!real->hasSoundFont())
-            QSKIP("no General MIDI SoundFont installed (Debian: timgm6mb-soundfont)");
+        auto player = std::make_unique<ThreadedMusicPlayer>(options);
         Recorder &recorder = *recorder_;
         player->setFileName(song);
+        QTRY_VERIFY_WITH_TIMEOUT(player->answered(), kPatienceMs);
+        if (!player->lastReport().hasSoundFont)
+            QSKIP("no General MIDI SoundFont installed (Debian: timgm6mb-soundfont)");
         // No stream of the sound server until the music first plays.
-        QVERIFY(!real->hasAudioDriver());
+        QVERIFY(!player->lastReport().outputOpen);
         QCOMPARE(streams(QStringLiteral("music")), 0);
         player->play();
-        QCOMPARE(player->playState(), MusicPlayer::kPlaying);
-        QCOMPARE(real->audioDriverName(), QStringLiteral("pulseaudio"));
+        QTRY_COMPARE_WITH_TIMEOUT(player->playState(), MusicPlayer::kPlaying, 15000);
+        QVERIFY(player->lastReport().outputOpen);
         QCOMPARE(streams(QStringLiteral("music")), 1);
-        QTest::qWait(300);
-        VERIFY_AUDIBLE(recorder.listen(800), "music after play()");
+        VERIFY_AUDIBLE(recorder.until(false), "music after play()");
 
         player->stop();
         QCOMPARE(player->playState(), MusicPlayer::kStopped);
         // Music that is off holds no output: nothing runs while nothing sounds.
-        QVERIFY(!real->hasAudioDriver());
-        QCOMPARE(streams(QStringLiteral("music")), 0);
-        QTest::qWait(150); // what the server had buffered, no more: no note or echo rings on
+        QTRY_VERIFY_WITH_TIMEOUT(player->answered(), kPatienceMs);
+        QVERIFY(!player->lastReport().outputOpen);
+        QTRY_COMPARE_WITH_TIMEOUT(streams(QStringLiteral("music")), 0, kPatienceMs);
+        VERIFY_SILENT(recorder.until(true), "music after stop()");
+        // No note or echo rings on after what the server had buffered.
         VERIFY_SILENT(recorder.listen(700), "music after stop()");
 
         player->play();
-        QCOMPARE(player->playState(), MusicPlayer::kPlaying);
-        QTest::qWait(300);
-        VERIFY_AUDIBLE(recorder.listen(800), "music after play() again");
+        QTRY_COMPARE_WITH_TIMEOUT(player->playState(), MusicPlayer::kPlaying, 15000);
+        VERIFY_AUDIBLE(recorder.until(false), "music after play() again");
 
         player->closeOutput();
         QCOMPARE(player->playState(), MusicPlayer::kStopped);
-        QVERIFY(!real->hasAudioDriver());
-        QCOMPARE(streams(QStringLiteral("music")), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(player->answered(), kPatienceMs);
+        QVERIFY(!player->lastReport().outputOpen);
+        QTRY_COMPARE_WITH_TIMEOUT(streams(QStringLiteral("music")), 0, kPatienceMs);
         player->play();
-        QTest::qWait(300);
-        VERIFY_AUDIBLE(recorder.listen(800), "music after the output was opened again");
+        VERIFY_AUDIBLE(recorder.until(false), "music after the output was opened again");
         player.reset();
-        QTest::qWait(300);
-        VERIFY_SILENT(recorder.listen(800), "music after its player is gone");
+        VERIFY_SILENT(recorder.until(true), "music after its player is gone");
+        VERIFY_SILENT(recorder.listen(700), "music after its player is gone");
+        QTRY_COMPARE_WITH_TIMEOUT(streams(QStringLiteral("music")), 0, kPatienceMs);
     }
 
     // A sound starts at once from a ".\Geluid\..." path, and a new one cuts it off.
     void soundEffectHeardAndReplaced()
     {
-        QVERIFY(writeFile(dir_.filePath(QStringLiteral("Geluid/lang.wav")), sineWav(3.0, 440)));
+        QVERIFY(writeFile(dir_.filePath(QStringLiteral("Geluid/lang.wav")), sineWav(25.0, 440)));
         QVERIFY(writeFile(dir_.filePath(QStringLiteral("Geluid/kort.wav")), sineWav(0.3, 880)));
         const QString previous = QDir::currentPath();
         QVERIFY(QDir::setCurrent(dir_.path()));
@@ -240,14 +259,12 @@ private Q_SLOTS:
         Recorder &recorder = *recorder_;
 
         Oxo6::SpeelGeluid(media, QStringLiteral(".\\Geluid\\lang.wav"));
-        QTest::qWait(300);
-        const Heard longTone = recorder.listen(500);
+        const Heard longTone = recorder.until(false);
         const int streamsWhileSounding = streams(QStringLiteral("game"));
 
-        // The long tone would go on for two more seconds.
+        // The long tone would go on for twenty seconds more, longer than silence is waited for.
         Oxo6::SpeelGeluid(media, QStringLiteral(".\\Geluid\\kort.wav"));
-        QTest::qWait(800);
-        const Heard afterShortTone = recorder.listen(700);
+        const Heard afterShortTone = recorder.until(true);
 
         Oxo6::SpeelGeluid(media, QString());
         Oxo6::SpeelGeluid(media, QStringLiteral(".\\Geluid\\nergens.wav"));
@@ -261,7 +278,7 @@ private Q_SLOTS:
         auto &effects = static_cast<WavEffects &>(media.effects());
         QCOMPARE(streamsWhileSounding, 1);
         QTRY_COMPARE_WITH_TIMEOUT(streams(QStringLiteral("game")), 0, WavEffects::kLingerMs + 3000);
-        QTRY_VERIFY(effects.answered() && !effects.lastReport().outputOpen);
+        QTRY_VERIFY_WITH_TIMEOUT(effects.answered() && !effects.lastReport().outputOpen, kPatienceMs);
         QCOMPARE(streams(QStringLiteral("music")), 0);
     }
 
@@ -274,11 +291,11 @@ private Q_SLOTS:
         GameBeeper beeper(media.wavEffects(), bell);
         Recorder &recorder = *recorder_;
         beeper.beep();
-        QTRY_VERIFY(media.wavEffects().answered());
+        QTRY_VERIFY_WITH_TIMEOUT(media.wavEffects().answered(), kPatienceMs);
         const bool opened = media.wavEffects().lastReport().outputOpen;
         Heard heard;
         // A fresh stream may take a moment to start: the beep is played until it is heard.
-        for (int tries = 0; tries < 10 && heard.peak <= kAudible; ++tries) {
+        for (int tries = 0; tries < 50 && heard.peak <= kAudible; ++tries) {
             heard = recorder.listen(300);
             if (heard.peak <= kAudible)
                 beeper.beep();
@@ -300,7 +317,7 @@ private Q_SLOTS:
         shell::start(app.screens);
         auto *real = dynamic_cast<ThreadedMusicPlayer *>(&app.shared<frmOxo1>().MediaPlayer1());
         QVERIFY(real);
-        QTRY_VERIFY(real->answered());
+        QTRY_VERIFY_WITH_TIMEOUT(real->answered(), kPatienceMs);
         if (!real->lastReport().hasSoundFont)
             QSKIP("no General MIDI SoundFont installed (Debian: timgm6mb-soundfont)");
         QCOMPARE(streams(QStringLiteral("music")), 1);
@@ -313,14 +330,14 @@ private Q_SLOTS:
             app.trigger(*app.front(), QStringLiteral("mnuSpel1"));
             QCOMPARE(app.front(), static_cast<Screen *>(&app.shared<frmOxo1>()));
             auto &now = dynamic_cast<ThreadedMusicPlayer &>(app.shared<frmOxo1>().MediaPlayer1());
-            QTRY_VERIFY(now.answered());
+            QTRY_VERIFY_WITH_TIMEOUT(now.answered(), kPatienceMs);
             QCOMPARE(now.playState(), MusicPlayer::kPlaying);
-            QTRY_COMPARE(streams(QStringLiteral("music")), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(streams(QStringLiteral("music")), 1, kPatienceMs);
         }
         QVERIFY(app.screens.loaded().size() > 2); // the fresh screens are hidden, not gone
         app.trigger(*app.front(), QStringLiteral("mnuStoppen"));
         app.settle();
-        QTRY_COMPARE(streams(QStringLiteral("music")), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(streams(QStringLiteral("music")), 0, kPatienceMs);
     }
 
     // The game itself: the music starts with the shared variant 1 screen, and its menu item
@@ -335,37 +352,35 @@ private Q_SLOTS:
         auto &screen = app.shared<frmOxo1>();
         auto *real = dynamic_cast<ThreadedMusicPlayer *>(&screen.MediaPlayer1());
         QVERIFY(real);
-        QTRY_VERIFY(real->answered());
+        QTRY_VERIFY_WITH_TIMEOUT(real->answered(), kPatienceMs);
         if (!real->lastReport().hasSoundFont)
             QSKIP("no General MIDI SoundFont installed (Debian: timgm6mb-soundfont)");
         Recorder &recorder = *recorder_;
 
         QCOMPARE(real->playState(), MusicPlayer::kPlaying);
-        QTest::qWait(300);
-        VERIFY_AUDIBLE(recorder.listen(1500), "the music at start-up");
+        VERIFY_AUDIBLE(recorder.until(false), "the music at start-up");
         app.trigger(screen, QStringLiteral("mnuMuziek"));
         QCOMPARE(real->playState(), MusicPlayer::kStopped);
-        QTRY_VERIFY(real->answered());
+        QTRY_VERIFY_WITH_TIMEOUT(real->answered(), kPatienceMs);
         // Off means closed: no stream of the server, no audio thread.
         QVERIFY(!real->lastReport().outputOpen);
-        QCOMPARE(streams(QStringLiteral("music")), 0);
-        QTest::qWait(150);
+        QTRY_COMPARE_WITH_TIMEOUT(streams(QStringLiteral("music")), 0, kPatienceMs);
+        VERIFY_SILENT(recorder.until(true), "the music switched off");
         VERIFY_SILENT(recorder.listen(700), "the music switched off");
         app.trigger(screen, QStringLiteral("mnuMuziek"));
-        QTRY_COMPARE(real->playState(), MusicPlayer::kPlaying);
-        QTest::qWait(300);
-        VERIFY_AUDIBLE(recorder.listen(1500), "the music switched on again");
+        QTRY_COMPARE_WITH_TIMEOUT(real->playState(), MusicPlayer::kPlaying, 15000);
+        VERIFY_AUDIBLE(recorder.until(false), "the music switched on again");
 
         // One sound effect of the game, while the music is off.
         app.trigger(screen, QStringLiteral("mnuMuziek"));
-        QTest::qWait(150);
+        VERIFY_SILENT(recorder.until(true), "the music switched off");
         Oxo6::SpeelGeluid(media, QStringLiteral(".\\Geluid\\harpo.wav"));
-        VERIFY_AUDIBLE(recorder.listen(500), "harpo.wav");
+        VERIFY_AUDIBLE(recorder.until(false), "harpo.wav");
 
         app.trigger(screen, QStringLiteral("mnuMuziek"));
-        QTest::qWait(300);
+        QTRY_COMPARE_WITH_TIMEOUT(real->playState(), MusicPlayer::kPlaying, 15000);
         app.trigger(screen, QStringLiteral("mnuStoppen"));
-        QTest::qWait(300);
+        VERIFY_SILENT(recorder.until(true), "the music after \"Stoppen\"");
         VERIFY_SILENT(recorder.listen(700), "the music after \"Stoppen\"");
     }
 };

@@ -12,7 +12,6 @@
 
 #include <dlfcn.h>
 
-#include <atomic>
 #include <mutex>
 
 namespace kruizel {
@@ -52,16 +51,11 @@ QString openAudioOutput(fluid_settings_t *settings, int periodFrames, int period
     fluid_settings_setint(settings, "audio.periods", periods);
     if (!pulseSink.isEmpty())
         fluid_settings_setstr(settings, "audio.pulseaudio.device", pulseSink.toUtf8().constData());
-    static std::atomic<bool> alsaMissing { false };
+    // Both are asked every time: a sound card may come back (or be plugged in) as a server does.
     for (const char *name : { "pulseaudio", "alsa" }) {
-        const bool alsa = QByteArrayView(name) == "alsa";
-        if (alsa && alsaMissing)
-            break;
         fluid_settings_setstr(settings, "audio.driver", name);
         if (open())
             return QString::fromLatin1(name);
-        if (alsa)
-            alsaMissing = true;
     }
     return {};
 }
@@ -98,6 +92,11 @@ KRUIZEL_FLUID(int, fluid_synth_sfload, (fluid_synth_t * s, const char *file, int
               FLUID_FAILED)
 KRUIZEL_FLUID(int, fluid_synth_reverb_on, (fluid_synth_t * s, int group, int on), (s, group, on), FLUID_FAILED)
 KRUIZEL_FLUID(int, fluid_synth_chorus_on, (fluid_synth_t * s, int group, int on), (s, group, on), FLUID_FAILED)
+KRUIZEL_FLUID(int, fluid_synth_set_channel_type, (fluid_synth_t * s, int chan, int type), (s, chan, type),
+              FLUID_FAILED)
+KRUIZEL_FLUID(int, fluid_synth_bank_select, (fluid_synth_t * s, int chan, int bank), (s, chan, bank), FLUID_FAILED)
+KRUIZEL_FLUID(int, fluid_synth_program_change, (fluid_synth_t * s, int chan, int program), (s, chan, program),
+              FLUID_FAILED)
 KRUIZEL_FLUID(int, fluid_synth_all_sounds_off, (fluid_synth_t * s, int chan), (s, chan), FLUID_FAILED)
 KRUIZEL_FLUID(int, fluid_synth_write_float,
               (fluid_synth_t * s, int len, void *l, int loff, int linc, void *r, int roff, int rinc),
@@ -111,13 +110,10 @@ KRUIZEL_FLUID(int, fluid_player_stop, (fluid_player_t * p), (p), FLUID_FAILED)
 KRUIZEL_FLUID(int, fluid_player_seek, (fluid_player_t * p, int ticks), (p, ticks), FLUID_FAILED)
 KRUIZEL_FLUID(int, fluid_player_set_loop, (fluid_player_t * p, int loop), (p, loop), FLUID_FAILED)
 KRUIZEL_FLUID(int, fluid_player_get_status, (fluid_player_t * p), (p), FLUID_PLAYER_DONE)
-KRUIZEL_FLUID(int, fluid_player_get_current_tick, (fluid_player_t * p), (p), 0)
 KRUIZEL_FLUID(int, fluid_player_get_total_ticks, (fluid_player_t * p), (p), 0)
 KRUIZEL_FLUID(int, fluid_player_set_playback_callback, (fluid_player_t * p, handle_midi_event_func_t f, void *d),
               (p, f, d), FLUID_FAILED)
 
-KRUIZEL_FLUID(fluid_audio_driver_t *, new_fluid_audio_driver, (fluid_settings_t * s, fluid_synth_t *synth),
-              (s, synth), nullptr)
 KRUIZEL_FLUID(fluid_audio_driver_t *, new_fluid_audio_driver2,
               (fluid_settings_t * s, fluid_audio_func_t f, void *data), (s, f, data), nullptr)
 KRUIZEL_FLUID(void, delete_fluid_audio_driver, (fluid_audio_driver_t * d), (d), void())

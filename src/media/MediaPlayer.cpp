@@ -10,10 +10,14 @@
 
 #include <QFile>
 
+#include <algorithm>
 
 namespace kruizel {
 
 namespace {
+
+constexpr int kChannels = 16;
+constexpr int kDrumChannel = 9;
 
 void setCommonSettings(fluid_settings_t *settings)
 {
@@ -24,90 +28,128 @@ void setCommonSettings(fluid_settings_t *settings)
     // The tune sounds 16 voices at most; FluidSynth's 256 cost 2 MB for nothing.
     fluid_settings_setint(settings, "synth.polyphony", MediaPlayer::kPolyphony);
     // Only the samples of the instruments the tune chooses are read: a few hundred kilobytes
-    // of the SoundFont's megabytes.
+    // of the SoundFont's megabytes. They are read as the tune is set, on the music's thread,
+    // never as it plays (MediaPlayer::Synth::preload).
     fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
 }
 
 } // namespace
 
+// The synthesiser, its SoundFont and the tune's player: what an audio output renders.
+class MediaPlayer::Synth : public AudioSource {
+public:
+    explicit Synth(const QString &soundFontOption)
+    {
+        routeSoundLibraryMessages();
+        settings = new_fluid_settings();
+        if (!settings)
+            return;
+        setCommonSettings(settings);
+        synth = new_fluid_synth(settings);
+        if (!synth)
+            return;
+        const QString soundFont = soundFontOption.isEmpty() ? systemSoundFont() : soundFontOption;
+        if (!soundFont.isEmpty())
+            soundFontId = fluid_synth_sfload(synth, QFile::encodeName(soundFont).constData(), 1);
+        if (soundFont.isEmpty())
+            sayOnce(QStringLiteral("soundfont"),
+                    QStringLiteral("no General MIDI SoundFont found (install timgm6mb-soundfont or "
+                                   "fluid-soundfont-gm); the music stays silent"));
+        else if (soundFontId < 0)
+            sayOnce(QStringLiteral("soundfont ") + soundFont,
+                    QStringLiteral("SoundFont %1 %2; the music stays silent")
+                        .arg(soundFont, QFile::exists(soundFont) ? QStringLiteral("is damaged")
+                                                                 : QStringLiteral("not found")));
+        makePlayer();
+    }
+
+    ~Synth() override
+    {
+        if (player)
+            delete_fluid_player(player);
+        if (synth)
+            delete_fluid_synth(synth);
+        if (settings)
+            delete_fluid_settings(settings);
+    }
+
+    void makePlayer()
+    {
+        if (!synth)
+            return;
+        player = new_fluid_player(synth);
+        if (player)
+            fluid_player_set_loop(player, -1);
+    }
+
+    // With dynamic sample loading a preset's samples are read from the SoundFont when a
+    // channel first chooses it, and let go when no channel holds it. Each instrument of the
+    // tune is chosen here on a channel the tune leaves alone, so that its samples are read now
+    // and stay while the tune plays and loops: the audio thread reads no file.
+    void preload(const QByteArray &tune)
+    {
+        if (!synth || soundFontId < 0)
+            return;
+        quint16 used = 0;
+        const QList<TuneInstrument> instruments = tuneInstruments(tune, &used);
+        int channel = 0;
+        for (const TuneInstrument &i : instruments) {
+            while (channel < kChannels && ((used >> channel) & 1u || channel == kDrumChannel))
+                ++channel;
+            if (channel == kChannels)
+                break; // a tune of more instruments than a game's
+            fluid_synth_set_channel_type(synth, channel, i.drums ? CHANNEL_TYPE_DRUM : CHANNEL_TYPE_MELODIC);
+            fluid_synth_bank_select(synth, channel, i.bank);
+            fluid_synth_program_change(synth, channel, i.program);
+            ++channel;
+        }
+    }
+
+    void render(float *left, float *right, int frames) override
+    {
+        if (!synth || fluid_synth_write_float(synth, frames, left, 0, 1, right, 0, 1) != FLUID_OK) {
+            std::fill(left, left + frames, 0.0f);
+            std::fill(right, right + frames, 0.0f);
+        }
+    }
+
+    fluid_settings_t *settings = nullptr;
+    fluid_synth_t *synth = nullptr;
+    fluid_player_t *player = nullptr;
+    int soundFontId = -1;
+};
+
 MediaPlayer::MediaPlayer() : MediaPlayer(Options {}) {}
 
 MediaPlayer::MediaPlayer(const Options &options) : options_(options)
 {
-    routeSoundLibraryMessages();
-    settings_ = new_fluid_settings();
-    if (!settings_)
-        return;
-    setCommonSettings(settings_);
-    synth_ = new_fluid_synth(settings_);
-    if (!synth_)
-        return;
-
-    const QString soundFont = options_.soundFont.isEmpty() ? systemSoundFont() : options_.soundFont;
-    if (!soundFont.isEmpty()) {
-        soundFontId_ = fluid_synth_sfload(synth_, QFile::encodeName(soundFont).constData(), 1);
-    }
-    if (soundFont.isEmpty())
-        sayOnce(QStringLiteral("soundfont"),
-                QStringLiteral("no General MIDI SoundFont found (install timgm6mb-soundfont or "
-                               "fluid-soundfont-gm); the music stays silent"));
-    else if (soundFontId_ < 0)
-        sayOnce(QStringLiteral("soundfont ") + soundFont,
-                QStringLiteral("SoundFont %1 %2; the music stays silent")
-                    .arg(soundFont, QFile::exists(soundFont) ? QStringLiteral("is damaged")
-                                                             : QStringLiteral("not found")));
-
-    makePlayer();
-    // The audio output opens on the first play(): a screen whose player never plays holds
-    // no stream of the sound server.
+    newSynth();
 }
 
-MediaPlayer::~MediaPlayer()
+// The synthesiser may outlive the player: an output let go still holds it until it ends.
+MediaPlayer::~MediaPlayer() = default;
+
+void MediaPlayer::newSynth()
 {
-    // The driver's thread runs the synth and the player: it goes first.
-    stopDriver();
-    if (player_)
-        delete_fluid_player(player_);
-    if (synth_)
-        delete_fluid_synth(synth_);
-    if (settings_)
-        delete_fluid_settings(settings_);
+    synth_ = std::make_shared<Synth>(options_.soundFont);
+    handedOut_ = false;
 }
 
-void MediaPlayer::makePlayer()
+bool MediaPlayer::hasSoundFont() const
 {
-    if (!synth_)
-        return;
-    player_ = new_fluid_player(synth_);
-    if (player_)
-        fluid_player_set_loop(player_, -1);
+    return synth_->soundFontId >= 0;
 }
 
-bool MediaPlayer::startDriver()
+std::shared_ptr<AudioSource> MediaPlayer::source()
 {
-    // Without a SoundFont there is nothing to hear; the player still keeps its states.
-    if (!options_.audioDriver || !synth_ || soundFontId_ < 0)
-        return false;
-    driverName_ = openAudioOutput(settings_, kPeriodFrames, kPeriods, options_.pulseSink, [this] {
-        driver_ = new_fluid_audio_driver(settings_, synth_);
-        return driver_ != nullptr;
-    });
-    everOpened_ = everOpened_ || driver_ != nullptr;
-    return driver_ != nullptr;
-}
-
-void MediaPlayer::stopDriver()
-{
-    if (driver_)
-        delete_fluid_audio_driver(driver_);
-    driver_ = nullptr;
-    driverName_.clear();
+    handedOut_ = true;
+    return synth_;
 }
 
 void MediaPlayer::setFileName(const QString &path)
 {
     fileName_ = path;
-    if (!player_)
+    if (!synth_->player)
         return;
     // A file FluidSynth cannot load would keep a looping player retrying on the audio
     // thread, so it is checked first; the player then loops over these very bytes, never
@@ -122,30 +164,34 @@ void MediaPlayer::setFileName(const QString &path)
 
     if (hasFile_ && !midi.isEmpty() && midi == midi_) {
         // The same tune again starts from its beginning; the audio thread plays on.
-        fluid_player_seek(player_, 0);
+        fluid_player_seek(synth_->player, 0);
         return;
     }
     if (hasFile_) {
-        // FluidSynth cannot empty a playlist; a new player takes the new file. The driver's
-        // thread runs the old one, so it stops (within one period) while the player is swapped.
-        const bool hadDriver = driver_ != nullptr;
-        stopDriver();
-        silence();
-        delete_fluid_player(player_);
-        player_ = nullptr;
+        // FluidSynth cannot empty a playlist; a new player takes the new file. One an output
+        // renders is never changed under it: the new tune gets a synthesiser of its own.
         hasFile_ = false;
         midi_.clear();
-        makePlayer();
-        if (hadDriver)
-            startDriver();
-        if (!player_)
+        if (handedOut_) {
+            fluid_player_stop(synth_->player);
+            silence();
+            newSynth();
+        } else {
+            silence();
+            delete_fluid_player(synth_->player);
+            synth_->player = nullptr;
+            synth_->makePlayer();
+        }
+        if (!synth_->player)
             return;
     }
     if (midi.isEmpty())
         return;
-    hasFile_ = fluid_player_add_mem(player_, midi.constData(), static_cast<size_t>(midi.size())) == FLUID_OK;
-    if (hasFile_)
+    hasFile_ = fluid_player_add_mem(synth_->player, midi.constData(), static_cast<size_t>(midi.size())) == FLUID_OK;
+    if (hasFile_) {
         midi_ = midi;
+        synth_->preload(midi);
+    }
 }
 
 QString MediaPlayer::fileName() const
@@ -155,77 +201,48 @@ QString MediaPlayer::fileName() const
 
 void MediaPlayer::play()
 {
-    if (!player_ || !hasFile_)
+    if (!synth_->player || !hasFile_)
         return;
-    // A device that worked before and is away now is its server restarting: the owner
-    // waits for it; only a device never found is named here.
-    if (!driver_ && !startDriver() && options_.audioDriver && soundFontId_ >= 0 && !everOpened_)
-        sayOnce(QStringLiteral("music device"),
-                QStringLiteral("no audio device for the music (neither PulseAudio nor ALSA); "
-                               "it plays silently"));
-    fluid_synth_reverb_on(synth_, -1, 1);
-    fluid_synth_chorus_on(synth_, -1, 1);
-    fluid_player_play(player_);
+    fluid_synth_reverb_on(synth_->synth, -1, 1);
+    fluid_synth_chorus_on(synth_->synth, -1, 1);
+    fluid_player_play(synth_->player);
 }
 
 void MediaPlayer::stop()
 {
-    if (!player_)
+    if (!synth_->player)
         return;
-    fluid_player_stop(player_);
+    fluid_player_stop(synth_->player);
     silence();
-    stopDriver();
-}
-
-void MediaPlayer::closeOutput()
-{
-    stop();
-}
-
-int MediaPlayer::playedTicks() const
-{
-    return player_ ? fluid_player_get_current_tick(player_) : 0;
-}
-
-void MediaPlayer::dropOutput()
-{
-    stopDriver();
-}
-
-bool MediaPlayer::reopenOutput()
-{
-    stopDriver();
-    return playState() == kPlaying && startDriver();
 }
 
 void MediaPlayer::silence()
 {
     // The player only releases its notes at its next tick, released notes ring on, and the
     // reverb and chorus echo what was played: all three would be heard after a halt.
-    fluid_synth_all_sounds_off(synth_, -1);
-    fluid_synth_reverb_on(synth_, -1, 0);
-    fluid_synth_chorus_on(synth_, -1, 0);
+    fluid_synth_all_sounds_off(synth_->synth, -1);
+    fluid_synth_reverb_on(synth_->synth, -1, 0);
+    fluid_synth_chorus_on(synth_->synth, -1, 0);
 }
 
 int MediaPlayer::playState() const
 {
-    return player_ && fluid_player_get_status(player_) == FLUID_PLAYER_PLAYING ? kPlaying
-                                                                                : kStopped;
+    return synth_->player && fluid_player_get_status(synth_->player) == FLUID_PLAYER_PLAYING ? kPlaying : kStopped;
 }
 
 int MediaPlayer::sampleRate() const
 {
     double rate = 44100.0;
-    if (settings_)
-        fluid_settings_getnum(settings_, "synth.sample-rate", &rate);
+    if (synth_->settings)
+        fluid_settings_getnum(synth_->settings, "synth.sample-rate", &rate);
     return static_cast<int>(rate);
 }
 
 bool MediaPlayer::render(float *left, float *right, int frames)
 {
-    if (driver_ || !synth_)
+    if (!synth_->synth)
         return false;
-    return fluid_synth_write_float(synth_, frames, left, 0, 1, right, 0, 1) == FLUID_OK;
+    return fluid_synth_write_float(synth_->synth, frames, left, 0, 1, right, 0, 1) == FLUID_OK;
 }
 
 } // namespace kruizel

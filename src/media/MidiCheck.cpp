@@ -162,7 +162,98 @@ QString structureProblem(const QByteArray &b)
     return {};
 }
 
+// Calls event(status, first data byte, second data byte) for every channel message of a track
+// that trackProblem() found nothing wrong with.
+template <typename F> void channelEvents(const QByteArray &b, qsizetype at, qsizetype end, F &&event)
+{
+    quint8 running = 0;
+    while (at < end) {
+        quint32 delta = 0;
+        if (!readVariable(b, at, end, &delta) || at >= end)
+            return;
+        quint8 status = static_cast<quint8>(b[at]);
+        if (status & 0x80)
+            ++at;
+        else if (running)
+            status = running;
+        else
+            return;
+        if (status == 0xff || status == 0xf0 || status == 0xf7) {
+            if (status == 0xff)
+                ++at;
+            quint32 length = 0;
+            if (!readVariable(b, at, end, &length) || length > quint32(end - at))
+                return;
+            at += length;
+            running = 0;
+            continue;
+        }
+        if (status >= 0xf0)
+            return;
+        running = status;
+        const int data = (status & 0xe0) == 0xc0 ? 1 : 2;
+        if (end - at < data)
+            return;
+        const quint8 first = static_cast<quint8>(b[at]);
+        const quint8 second = data == 2 ? static_cast<quint8>(b[at + 1]) : 0;
+        at += data;
+        event(status, first, second);
+    }
+}
+
 } // namespace
+
+QList<TuneInstrument> tuneInstruments(const QByteArray &playable, quint16 *usedChannels)
+{
+    QList<TuneInstrument> found;
+    quint16 used = 0;
+    if (usedChannels)
+        *usedChannels = 0;
+    if (!playable.startsWith("MThd") || !structureProblem(playable).isEmpty())
+        return found;
+    const auto add = [&found](const TuneInstrument &i) {
+        if (!found.contains(i))
+            found.append(i);
+    };
+    int bank[16] = {};
+    bool chosen[16] = {};
+    const quint32 tracks = big(playable, 10, 2);
+    qsizetype at = 8 + big(playable, 4, 4);
+    for (quint32 seen = 0; seen < tracks;) {
+        const quint32 length = big(playable, at + 4, 4);
+        const qsizetype body = at + 8;
+        if (playable.mid(at, 4) == "MTrk") {
+            channelEvents(playable, body, body + length, [&](quint8 status, quint8 first, quint8 second) {
+                const int channel = status & 0x0f;
+                const bool drums = channel == 9;
+                used |= quint16(1u << channel);
+                switch (status & 0xf0) {
+                case 0xb0:
+                    if (first == 0)
+                        bank[channel] = second; // bank select, its high byte
+                    break;
+                case 0xc0:
+                    chosen[channel] = true;
+                    add({ drums ? 0 : bank[channel], first, drums });
+                    break;
+                case 0x90:
+                    if (second > 0 && !chosen[channel]) {
+                        chosen[channel] = true;
+                        add({ 0, 0, drums });
+                    }
+                    break;
+                default:
+                    break;
+                }
+            });
+            ++seen;
+        }
+        at = body + length;
+    }
+    if (usedChannels)
+        *usedChannels = used;
+    return found;
+}
 
 QByteArray playableMidi(const QByteArray &bytes, QString *why)
 {

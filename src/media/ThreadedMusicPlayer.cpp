@@ -14,8 +14,9 @@ namespace kruizel {
 // Everything here runs on the music thread.
 class ThreadedMusicPlayer::Engine {
 public:
-    Engine(const MediaPlayer::Options &options, ThreadedMusicPlayer *owner)
-        : options_(options), owner_(owner)
+    Engine(const MediaPlayer::Options &options, std::shared_ptr<OwnerLink> owner, ThreadedMusicPlayer *ownerObject,
+           SoundThread::Handle thread)
+        : options_(options), owner_(std::move(owner)), ownerObject_(ownerObject), thread_(std::move(thread))
     {
     }
 
@@ -36,6 +37,8 @@ public:
         // heap, which the C library would otherwise keep for the whole run.
         malloc_trim(0);
 #endif
+        if (output_)
+            output_->setSource(player_->source());
         answer(request);
     }
 
@@ -43,141 +46,102 @@ public:
     {
         MediaPlayer &p = player();
         p.play();
-        if (p.hasAudioDriver())
-            hadOutput_ = true;
-        // An output that worked before and cannot be opened now: the server is away.
-        lost_ = p.playState() == kPlaying && !p.hasAudioDriver() && hadOutput_;
-        if (lost_)
-            saySoundServerGone();
+        // Without a SoundFont there is nothing to hear; the player still keeps its states.
+        if (p.playState() == kPlaying && options_.audioDriver && p.hasSoundFont())
+            keeper().open();
         answer(request);
     }
 
     void stop(quint64 request)
     {
         player().stop();
-        lost_ = false;
+        // Music that is off holds no output: nothing runs while nothing sounds.
+        if (output_)
+            output_->close();
         answer(request);
     }
 
     void answer(quint64 request)
     {
         done_ = request;
-        keepWatch();
+        // A fresh output is answered for once it is open or has failed.
+        if (output_ && output_->status() == OutputKeeper::Status::Opening)
+            return;
         Report r;
         r.request = done_;
         if (player_) {
+            const OutputKeeper::Status status = output_ ? output_->status() : OutputKeeper::Status::Closed;
             r.canPlay = player_->hasTune();
-            r.playing = player_->playState() == kPlaying && !lost_;
-            r.outputOpen = player_->hasAudioDriver();
+            r.playing = player_->playState() == kPlaying && status != OutputKeeper::Status::Lost;
+            r.outputOpen = status == OutputKeeper::Status::Open;
             r.hasSoundFont = player_->hasSoundFont();
         }
-        QMetaObject::invokeMethod(owner_, [owner = owner_, r] { owner->take(r); }, Qt::QueuedConnection);
+        owner_->send([owner = ownerObject_, r] { owner->take(r); });
     }
 
 private:
-    // A playing tune with an open output is looked at now and then; a lost output is tried
-    // again now and then. Music that is off or silent wakes nothing.
-    void keepWatch()
+    OutputKeeper &keeper()
     {
-        if (!watch_) {
-            watch_ = std::make_unique<QTimer>();
-            watch_->setInterval(kWatchMs);
-            QObject::connect(watch_.get(), &QTimer::timeout, [this] { look(); });
-            retry_ = std::make_unique<QTimer>();
-            retry_->setInterval(kRetryMs);
-            QObject::connect(retry_.get(), &QTimer::timeout, [this] { tryAgain(); });
+        if (!output_) {
+            OutputSettings settings;
+            settings.rate = player_->sampleRate();
+            settings.periodFrames = MediaPlayer::kPeriodFrames;
+            settings.periods = MediaPlayer::kPeriods;
+            settings.pulseSink = options_.pulseSink;
+            settings.role = QStringLiteral("music");
+            OutputKeeper::Timing timing;
+            timing.watchMs = kWatchMs;
+            timing.lostMs = kLostMs;
+            timing.retryMs = kRetryMs;
+            output_ = std::make_unique<OutputKeeper>(thread_, player_->source(), settings, timing, nullptr,
+                                                     [this] { changed(); });
         }
-        const bool playing = player_ && player_->playState() == kPlaying;
-        if (playing && player_->hasAudioDriver()) {
-            if (!watch_->isActive()) {
-                ticks_ = player_->playedTicks();
-                still_ = 0;
-                watch_->start();
-            }
-        } else {
-            watch_->stop();
-        }
-        if (playing && lost_) {
-            if (!retry_->isActive())
-                retry_->start();
-        } else {
-            retry_->stop();
-        }
+        return *output_;
     }
 
-    void look()
+    void changed()
     {
-        const int now = player_->playedTicks();
-        still_ = now == ticks_ ? still_ + 1 : 0;
-        ticks_ = now;
-        if (still_ * kWatchMs < kLostMs)
-            return;
-        // The output took no samples for seconds: its server is gone.
-        player_->dropOutput();
-        lost_ = true;
-        saySoundServerGone();
-        answer(done_);
-    }
-
-    void tryAgain()
-    {
-        if (!player_->reopenOutput())
-            return;
-        lost_ = false;
+        // A device that worked before and is away now is its server restarting: it is waited
+        // for; only a device never found is named here.
+        if (output_->status() == OutputKeeper::Status::Failed)
+            sayOnce(QStringLiteral("music device"),
+                    QStringLiteral("no audio device for the music (neither PulseAudio nor ALSA); "
+                                   "it plays silently"));
         answer(done_);
     }
 
     MediaPlayer::Options options_;
-    ThreadedMusicPlayer *owner_;
+    std::shared_ptr<OwnerLink> owner_;
+    ThreadedMusicPlayer *ownerObject_; // only ever used on its own thread, through owner_
+    SoundThread::Handle thread_;
     std::unique_ptr<MediaPlayer> player_;
-    std::unique_ptr<QTimer> watch_;
-    std::unique_ptr<QTimer> retry_;
-    int ticks_ = 0;
-    int still_ = 0; // looks in a row at a tune that did not move
+    std::unique_ptr<OutputKeeper> output_;
     quint64 done_ = 0;
-    bool hadOutput_ = false; // an output was open once: one that cannot be opened now is away
-    bool lost_ = false;      // playing, but its output is away
 };
 
 ThreadedMusicPlayer::ThreadedMusicPlayer(const MediaPlayer::Options &options, bool afterFirstFrame)
+    : thread_("kruizel music", !afterFirstFrame)
 {
-    thread_.setObjectName(QStringLiteral("kruizel music"));
-    worker_ = new QObject;
-    worker_->moveToThread(&thread_);
-    QObject::connect(&thread_, &QThread::finished, worker_, &QObject::deleteLater);
-    engine_ = std::make_shared<Engine>(options, this);
-    if (!afterFirstFrame) {
-        thread_.start();
+    engine_ = std::make_shared<Engine>(options, link_, this, thread_.handle());
+    if (!afterFirstFrame)
         return;
-    }
-    // Requests posted to the worker meanwhile wait in its queue for the thread to run. Once the
-    // program shows a window, a later player (a variant 1 screen loaded anew) starts at once.
-    kruizel::afterFirstFrame(this, [this] { startThread(); }, kFirstFrameMs);
-}
-
-void ThreadedMusicPlayer::startThread()
-{
-    if (!thread_.isRunning() && !thread_.isFinished())
-        thread_.start();
+    // Requests posted meanwhile wait for the thread to run. Once the program shows a window,
+    // a later player (a variant 1 screen loaded anew) starts at once.
+    kruizel::afterFirstFrame(this, [this] { thread_.start(); }, kFirstFrameMs);
 }
 
 ThreadedMusicPlayer::~ThreadedMusicPlayer()
 {
-    // The engine (its timers, its player and the audio output) ends on its own thread.
-    // A player gone before the first frame still ends its engine there.
-    startThread();
-    QMetaObject::invokeMethod(worker_, [engine = std::move(engine_)]() mutable { engine.reset(); },
-                              Qt::BlockingQueuedConnection);
-    thread_.quit();
-    thread_.wait();
+    // The engine (its timers, its player and the audio output) ends on its own thread, after
+    // what was asked of it; this screen does not wait for that.
+    link_->cut();
+    thread_.post([engine = std::move(engine_)]() mutable { engine.reset(); });
 }
 
 template <typename F> void ThreadedMusicPlayer::ask(F &&what)
 {
     const quint64 request = ++sent_;
-    QMetaObject::invokeMethod(worker_, [engine = engine_, request, what = std::forward<F>(what)] {
-        what(*engine, request);
-    }, Qt::QueuedConnection);
+    thread_.post([engine = engine_, request, what = std::forward<F>(what)] { what(*engine, request); });
 }
 
 void ThreadedMusicPlayer::setFileName(const QString &path)

@@ -3,10 +3,10 @@
 
 #include "media/MediaPlayer.h"
 #include "media/MusicPlayer.h"
+#include "media/SoundThread.h"
 
 #include <QObject>
 #include <QString>
-#include <QThread>
 
 #include <memory>
 
@@ -16,13 +16,14 @@ namespace kruizel {
 // milliseconds; here they happen on the music's own thread, so the first screen is shown at
 // once and the music joins in when it is ready. The play state is the truth at every moment:
 // playing only once the music plays, waiting (3) while it is asked to play and not yet heard.
-// When the audio output stops taking samples (the sound server went away), the output is let
-// go and opened again every few seconds until the server is back; the music then goes on.
+// When the audio output stops taking samples (the sound server went away or froze), the output
+// is let go without waiting on it and opened again every few seconds until the server is back;
+// the music then goes on. Nothing here ever waits on the music's thread, not even its end.
 class ThreadedMusicPlayer : public QObject, public MusicPlayer {
 public:
-    // How often a playing tune is checked for moving on, how long one that stands still is
-    // given before its output counts as lost (a fresh stream on a quiet sound server can wait
-    // a second or two before the server takes its samples), and how often a lost output is tried.
+    // How often the output of a playing tune is looked at, how long one that takes no samples
+    // is given before it counts as lost (a fresh stream on a quiet sound server can wait a
+    // second or two before the server takes its samples), and how often a lost output is tried.
     static constexpr int kWatchMs = 1000;
     static constexpr int kLostMs = 3000;
     static constexpr int kRetryMs = 2000;
@@ -56,11 +57,10 @@ public:
 private:
     class Engine;
     template <typename F> void ask(F &&what);
-    void startThread();
     void take(const Report &report);
 
-    QThread thread_;
-    QObject *worker_ = nullptr; // lives on thread_; runs what is asked of the engine
+    SoundThread thread_;
+    std::shared_ptr<OwnerLink> link_ = std::make_shared<OwnerLink>(this);
     std::shared_ptr<Engine> engine_;
     QString fileName_;
     bool wanted_ = false; // play() asked for and no stop() since

@@ -1,129 +1,184 @@
+// libsndfile is opened when the first sound is checked rather than with the program, like
+// FluidSynth, which brings it into the process anyway (FluidLibrary.cpp).
 #include "media/WavCheck.h"
 
+#include "media/SoundLog.h"
+
+#include <sndfile.h>
+
+#include <QBuffer>
 #include <QFile>
-#include <QtEndian>
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
 
 namespace kruizel {
 
 namespace {
 
-constexpr quint16 kPcm = 1;
-constexpr quint16 kExtensible = 0xfffe;
+// The library as Debian installs it (package libsndfile1).
+constexpr const char *kSndfileLibrary = "libsndfile.so.1";
 
-quint16 le16(const QByteArray &b, int at)
+struct SndFile {
+    decltype(&sf_open_virtual) openVirtual = nullptr;
+    decltype(&sf_close) close = nullptr;
+    decltype(&sf_readf_float) readFloat = nullptr;
+};
+
+const SndFile *sndFile()
 {
-    return qFromLittleEndian<quint16>(b.constData() + at);
+    static const SndFile *const found = []() -> const SndFile * {
+        void *lib = dlopen(kSndfileLibrary, RTLD_NOW | RTLD_LOCAL);
+        static SndFile f;
+        if (lib) {
+            f.openVirtual = reinterpret_cast<decltype(f.openVirtual)>(dlsym(lib, "sf_open_virtual"));
+            f.close = reinterpret_cast<decltype(f.close)>(dlsym(lib, "sf_close"));
+            f.readFloat = reinterpret_cast<decltype(f.readFloat)>(dlsym(lib, "sf_readf_float"));
+        }
+        if (f.openVirtual && f.close && f.readFloat)
+            return &f;
+        sayOnce(QStringLiteral("sndfile library"),
+                QStringLiteral("the sound library %1 cannot be opened (install libsndfile1); the sounds stay silent")
+                    .arg(QString::fromLatin1(kSndfileLibrary)));
+        return nullptr;
+    }();
+    return found;
 }
 
-quint32 le32(const QByteArray &b, int at)
+// libsndfile reads through these from a file or from memory alike.
+sf_count_t deviceLength(void *device)
 {
-    return qFromLittleEndian<quint32>(b.constData() + at);
+    return static_cast<QIODevice *>(device)->size();
 }
 
-} // namespace
-
-namespace {
-
-// Walks the chunks up to the samples: empty when the file holds 16-bit PCM samples that fit in
-// it, which are then described in sound (all but the samples themselves) and found at *dataAt.
-QString walk(QFile &file, WavSound &sound, qint64 *dataAt)
+sf_count_t deviceSeek(sf_count_t offset, int whence, void *device)
 {
+    auto *d = static_cast<QIODevice *>(device);
+    const qint64 base = whence == SEEK_CUR ? d->pos() : whence == SEEK_END ? d->size() : 0;
+    if (offset < -base)
+        return -1;
+    const qint64 to = base + offset;
+    return d->seek(to) ? to : -1;
+}
+
+sf_count_t deviceRead(void *into, sf_count_t count, void *device)
+{
+    const qint64 n = static_cast<QIODevice *>(device)->read(static_cast<char *>(into), count);
+    return n < 0 ? 0 : n;
+}
+
+sf_count_t deviceWrite(const void *, sf_count_t, void *)
+{
+    return 0;
+}
+
+sf_count_t deviceTell(void *device)
+{
+    return static_cast<QIODevice *>(device)->pos();
+}
+
+bool playableEncoding(int format)
+{
+    switch (format & SF_FORMAT_SUBMASK) {
+    case SF_FORMAT_PCM_U8:
+    case SF_FORMAT_PCM_S8:
+    case SF_FORMAT_PCM_16:
+    case SF_FORMAT_PCM_24:
+    case SF_FORMAT_FLOAT:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Checks the sound in device and, with sound, reads it: the header's claims are held against
+// a sound effect's bounds before anything is allocated for the samples.
+QString decode(QIODevice &device, WavSound *sound)
+{
+    if (device.size() == 0)
+        return QStringLiteral("is empty");
+    const QByteArray start = device.peek(4);
+    const bool riff = start == "RIFF";
+    const SndFile *lib = sndFile();
+    if (!lib)
+        return QStringLiteral("cannot be read (libsndfile1 is missing)");
+    SF_VIRTUAL_IO io { deviceLength, deviceSeek, deviceRead, deviceWrite, deviceTell };
+    SF_INFO info {};
+    std::unique_ptr<SNDFILE, int (*)(SNDFILE *)> file(lib->openVirtual(&io, SFM_READ, &info, &device), lib->close);
+    if (!file)
+        return riff ? QStringLiteral("is damaged") : QStringLiteral("is not a WAV file");
+    const int major = info.format & SF_FORMAT_TYPEMASK;
+    if (major != SF_FORMAT_WAV && major != SF_FORMAT_WAVEX)
+        return QStringLiteral("is not a WAV file");
+    if (!playableEncoding(info.format))
+        return QStringLiteral("is not PCM of 8, 16 or 24 bits or float");
+    if (info.channels < 1 || info.channels > kMostChannels)
+        return QStringLiteral("has %1 channels; a sound effect has 1 or 2").arg(info.channels);
+    // A rate beyond these would make the mixer stretch a small file into gigabytes, or
+    // squeeze it into nothing.
+    if (info.samplerate < kLowestRate || info.samplerate > kHighestRate)
+        return QStringLiteral("has a rate of %1 Hz; a sound effect's is %2 to %3 Hz")
+            .arg(info.samplerate)
+            .arg(kLowestRate)
+            .arg(kHighestRate);
+    if (info.frames <= 0)
+        return QStringLiteral("holds no sound");
+    if (info.frames > sf_count_t(kLongestSeconds) * info.samplerate)
+        return QStringLiteral("lasts %1 seconds; a sound effect lasts at most %2")
+            .arg((info.frames + info.samplerate - 1) / info.samplerate)
+            .arg(kLongestSeconds);
+    if (!sound)
+        return {};
+
+    WavSound read;
+    read.rate = info.samplerate;
+    read.channels = info.channels;
+    // At most 30 s of 96 kHz stereo: 23 MB.
+    read.samples.resize(std::size_t(info.frames) * std::size_t(info.channels));
+    const sf_count_t got = lib->readFloat(file.get(), read.samples.data(), info.frames);
+    if (got <= 0)
+        return QStringLiteral("holds no sound");
+    read.frames = got;
+    read.samples.resize(std::size_t(got) * std::size_t(info.channels));
+    // Float files may hold anything: what no speaker can play is made playable.
+    for (float &v : read.samples)
+        v = std::isfinite(v) ? std::clamp(v, -1.0f, 1.0f) : 0.0f;
+    *sound = std::move(read);
+    return {};
+}
+
+QString decodeFile(const QString &localPath, WavSound *sound)
+{
+    QFile file(localPath);
     if (!file.exists())
         return QStringLiteral("not found");
     if (!file.open(QIODevice::ReadOnly))
         return QStringLiteral("cannot be read");
-    const qint64 size = file.size();
-    if (size == 0)
-        return QStringLiteral("is empty");
-    const QByteArray riff = file.read(12);
-    if (riff.size() < 12 || !riff.startsWith("RIFF") || riff.mid(8, 4) != "WAVE")
-        return QStringLiteral("is not a WAV file");
-
-    bool pcm16 = false;
-    qint64 at = 12;
-    // A sound effect's file has a handful of chunks; a file of nothing but tiny chunks is not one.
-    for (int chunks = 0; chunks < 64; ++chunks) {
-        if (!file.seek(at))
-            return QStringLiteral("is cut short");
-        const QByteArray head = file.read(8);
-        if (head.size() < 8)
-            return QStringLiteral("is cut short");
-        const QByteArray id = head.left(4);
-        const qint64 length = le32(head, 4);
-        const qint64 body = at + 8;
-        if (length > size - body)
-            return QStringLiteral("is cut short");
-        if (id == "fmt ") {
-            if (length < 16)
-                return QStringLiteral("is damaged");
-            const QByteArray fmt = file.read(length < 26 ? length : 26);
-            if (fmt.size() < 16)
-                return QStringLiteral("is cut short");
-            quint16 format = le16(fmt, 0);
-            if (format == kExtensible && fmt.size() >= 26)
-                format = le16(fmt, 24); // the first two bytes of the sub-format
-            const quint16 channels = le16(fmt, 2);
-            const quint32 rate = le32(fmt, 4);
-            const quint16 bits = le16(fmt, 14);
-            if (format != kPcm || bits != 16 || channels == 0 || rate == 0)
-                return QStringLiteral("is not 16-bit PCM");
-            // What a header claims beyond this would make the mixer stretch a small file into
-            // gigabytes, or squeeze it into nothing.
-            if (channels > kMostChannels)
-                return QStringLiteral("has %1 channels; a sound effect has 1 or 2").arg(channels);
-            if (rate < kLowestRate || rate > kHighestRate)
-                return QStringLiteral("has a rate of %1 Hz; a sound effect's is %2 to %3 Hz")
-                    .arg(rate)
-                    .arg(kLowestRate)
-                    .arg(kHighestRate);
-            pcm16 = true;
-            sound.channels = channels;
-            sound.rate = int(rate);
-        } else if (id == "data") {
-            if (!pcm16)
-                return QStringLiteral("is damaged");
-            if (length < 2 * qint64(sound.channels))
-                return QStringLiteral("holds no sound");
-            *dataAt = body;
-            sound.frames = length / (2 * sound.channels);
-            if (sound.frames > qint64(kLongestSeconds) * sound.rate)
-                return QStringLiteral("lasts %1 seconds; a sound effect lasts at most %2")
-                    .arg((sound.frames + sound.rate - 1) / sound.rate)
-                    .arg(kLongestSeconds);
-            return {};
-        }
-        at = body + length + (length & 1); // chunks start on an even byte
-    }
-    return QStringLiteral("is damaged");
+    return decode(file, sound);
 }
 
 } // namespace
 
 QString wavProblem(const QString &localPath)
 {
-    QFile file(localPath);
-    WavSound sound;
-    qint64 dataAt = 0;
-    return walk(file, sound, &dataAt);
+    return decodeFile(localPath, nullptr);
 }
 
 QString readWav(const QString &localPath, WavSound *sound)
 {
-    QFile file(localPath);
-    WavSound read;
-    qint64 dataAt = 0;
-    if (QString why = walk(file, read, &dataAt); !why.isEmpty())
-        return why;
-    if (!file.seek(dataAt))
-        return QStringLiteral("is cut short");
-    const QByteArray pcm = file.read(read.frames * read.channels * 2);
-    if (pcm.size() != read.frames * read.channels * 2)
-        return QStringLiteral("is cut short");
-    read.samples.resize(pcm.size() / 2);
-    for (qsizetype i = 0; i < read.samples.size(); ++i)
-        read.samples[i] = qFromLittleEndian<qint16>(pcm.constData() + 2 * i);
-    *sound = std::move(read);
-    return {};
+    return decodeFile(localPath, sound);
+}
+
+QString readWavBytes(const QByteArray &bytes, WavSound *sound)
+{
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    return decode(buffer, sound);
 }
 
 } // namespace kruizel

@@ -1,33 +1,38 @@
-// Checking a sound effect's file before the mixer reads it: a damaged or outsized file is
-// named and skipped, never played.
+// Reading a sound effect's WAV file with libsndfile, within what a sound effect can be: a
+// damaged or outsized file is named and skipped, never played and never allowed to make the
+// mixer allocate beyond these bounds.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
-#include <QVector>
+
+#include <vector>
 
 namespace kruizel {
 
-// What a sound effect can be: mono or stereo, at a rate a sound card plays, no longer than a
-// sound effect needs. Everything the mixer makes of a file stays within these bounds.
+// What a sound effect can be: PCM of 8, 16 or 24 bits or float, mono or stereo, at a rate a
+// sound card plays, no longer than a sound effect needs.
 inline constexpr int kMostChannels = 2;
-inline constexpr quint32 kLowestRate = 8000;
-inline constexpr quint32 kHighestRate = 96000;
+inline constexpr int kLowestRate = 8000;
+inline constexpr int kHighestRate = 96000;
 inline constexpr int kLongestSeconds = 30;
 
-// Empty when the file is a WAV file a sound effect can play: RIFF/WAVE, a "fmt " chunk of
-// 16-bit PCM within the bounds above before a "data" chunk that holds samples and fits in the
-// file. Otherwise a few words that say what is wrong ("not found", "is cut short", ...).
-QString wavProblem(const QString &localPath);
-
-// A WAV file's sound: 16-bit samples, the channels of each frame one after the other.
+// A WAV file's sound: samples from -1 to 1, the channels of each frame one after the other.
 struct WavSound {
     int rate = 0;
     int channels = 0;
     qint64 frames = 0;
-    QVector<qint16> samples;
+    std::vector<float> samples;
 };
 
-// Reads a file wavProblem() finds nothing wrong with; otherwise says what it does.
+// Empty when the file is a WAV file a sound effect can play; otherwise a few words that say
+// what is wrong ("not found", "is not a WAV file", "has a rate of 1 Hz; ...").
+QString wavProblem(const QString &localPath);
+
+// Reads a file wavProblem() finds nothing wrong with; otherwise says what it does. A file cut
+// short plays what it holds.
 QString readWav(const QString &localPath, WavSound *sound);
+// The same for the bytes of a file.
+QString readWavBytes(const QByteArray &bytes, WavSound *sound);
 
 } // namespace kruizel

@@ -7,7 +7,6 @@
 
 #include <fluidsynth.h>
 
-#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -16,11 +15,35 @@
 
 namespace kruizel {
 
+EffectMixer::~EffectMixer()
+{
+    // No output renders the mixer any more: it went with the last of them.
+    delete incoming_.exchange(nullptr);
+    delete now_;
+    collect();
+}
+
+void EffectMixer::collect()
+{
+    Sound *s = done_.exchange(nullptr, std::memory_order_acquire);
+    while (s) {
+        Sound *next = s->next;
+        delete s;
+        s = next;
+    }
+}
+
 void EffectMixer::start(Frames frames)
 {
-    std::lock_guard<std::mutex> hold(lock_);
-    now_ = std::move(frames);
-    at_ = 0;
+    collect();
+    // Silence takes no number of its own: what sounded before is over.
+    if (frames)
+        ++started_;
+    else
+        stopped_.store(started_, std::memory_order_release);
+    auto *sound = new Sound { std::move(frames), started_, nullptr };
+    // One handed over and never taken was never seen by the output's thread.
+    delete incoming_.exchange(sound, std::memory_order_acq_rel);
 }
 
 void EffectMixer::stop()
@@ -30,32 +53,45 @@ void EffectMixer::stop()
 
 void EffectMixer::render(float *left, float *right, int frames)
 {
+    const auto retire = [this](Sound *s) {
+        // Freed on the sounds' thread, never here.
+        s->next = done_.load(std::memory_order_relaxed);
+        while (!done_.compare_exchange_weak(s->next, s, std::memory_order_release, std::memory_order_relaxed)) {
+        }
+    };
+    if (incoming_.load(std::memory_order_relaxed)) {
+        if (Sound *next = incoming_.exchange(nullptr, std::memory_order_acq_rel)) {
+            if (now_)
+                retire(now_);
+            now_ = next;
+            at_ = 0;
+        }
+    }
     std::size_t done = 0;
-    {
-        std::lock_guard<std::mutex> hold(lock_);
-        if (now_) {
-            const std::vector<float> &sound = *now_;
-            const std::size_t left_over = sound.size() / 2 - at_;
-            const std::size_t n = std::min<std::size_t>(left_over, std::size_t(std::max(frames, 0)));
-            for (std::size_t i = 0; i < n; ++i) {
-                left[i] = sound[2 * (at_ + i)];
-                right[i] = sound[2 * (at_ + i) + 1];
-            }
-            at_ += n;
-            done = n;
-            if (at_ * 2 >= sound.size())
-                now_.reset();
+    if (now_ && now_->frames) {
+        const std::vector<float> &sound = *now_->frames;
+        const std::size_t left_over = sound.size() / 2 - std::min(at_, sound.size() / 2);
+        const std::size_t n = std::min<std::size_t>(left_over, std::size_t(std::max(frames, 0)));
+        for (std::size_t i = 0; i < n; ++i) {
+            left[i] = sound[2 * (at_ + i)];
+            right[i] = sound[2 * (at_ + i) + 1];
+        }
+        at_ += n;
+        done = n;
+        if (at_ * 2 >= sound.size()) {
+            ended_.store(now_->number, std::memory_order_release);
+            retire(now_);
+            now_ = nullptr;
         }
     }
     for (int i = int(done); i < frames; ++i)
         left[i] = right[i] = 0.0f;
-    taken_ += quint64(std::max(frames, 0));
+    taken_.fetch_add(quint64(std::max(frames, 0)), std::memory_order_relaxed);
 }
 
 bool EffectMixer::sounding() const
 {
-    std::lock_guard<std::mutex> hold(lock_);
-    return now_ != nullptr;
+    return started_ > stopped_.load(std::memory_order_acquire) && started_ > ended_.load(std::memory_order_acquire);
 }
 
 EffectMixer::Frames mixerFrames(const QString &localPath, int rate, QString *why)
@@ -73,7 +109,7 @@ EffectMixer::Frames mixerFrames(const QString &localPath, int rate, QString *why
     auto frames = std::make_shared<std::vector<float>>(std::size_t(out) * 2);
     const auto sample = [&](qint64 frame, int side) {
         const int channel = wav.channels == 1 ? 0 : side;
-        return wav.samples[frame * wav.channels + channel] / 32768.0f;
+        return wav.samples[std::size_t(frame * wav.channels + channel)];
     };
     for (qint64 i = 0; i < out; ++i) {
         const double pos = i * step;
@@ -103,41 +139,21 @@ EffectMixer::Frames beepFrames(int rate)
     return frames;
 }
 
-namespace {
-
-int fillOutput(void *data, int len, int /*nfx*/, float * /*fx*/[], int nout, float *out[])
-{
-    auto *mixer = static_cast<EffectMixer *>(data);
-    if (nout >= 2) {
-        mixer->render(out[0], out[1], len);
-        for (int extra = 2; extra < nout; ++extra)
-            std::fill(out[extra], out[extra] + len, 0.0f);
-    }
-    return FLUID_OK;
-}
-
-} // namespace
-
 // Everything here runs on the sound thread.
 class WavEffects::Engine {
 public:
-    Engine(const Options &options, WavEffects *owner) : options_(options), owner_(owner) {}
-
-    ~Engine()
+    Engine(const Options &options, std::shared_ptr<OwnerLink> owner, WavEffects *ownerObject,
+           SoundThread::Handle thread)
+        : options_(options), owner_(std::move(owner)), ownerObject_(ownerObject), thread_(std::move(thread))
     {
-        // The output's thread reads the mixer: it goes first.
-        close();
-        if (settings_)
-            delete_fluid_settings(settings_);
     }
 
     void play(const QString &localPath, quint64 request)
     {
         if (const EffectMixer::Frames frames = framesOf(localPath)) {
-            quiet_ = 0;
             // Without an output the sound is lost; the next one tries again.
-            if (open() || !options_.audioDriver)
-                mixer_.start(frames);
+            mixer_->start(frames);
+            open();
         }
         answer(request);
     }
@@ -146,23 +162,26 @@ public:
     {
         if (!beep_)
             beep_ = beepFrames(kRate);
-        quiet_ = 0;
-        const bool heard = open();
-        if (heard || !options_.audioDriver)
-            mixer_.start(beep_);
-        answer(request, !heard);
+        mixer_->start(beep_);
+        open();
+        beepAsked_ = true;
+        answer(request);
     }
 
-    void answer(quint64 request, bool beepUnheard = false)
+    void answer(quint64 request)
     {
         done_ = request;
+        // A fresh output is answered for once it is open or has failed.
+        if (output_ && output_->status() == OutputKeeper::Status::Opening)
+            return;
         Report r;
         r.request = request;
-        r.beepUnheard = beepUnheard;
-        r.sounding = mixer_.sounding();
-        r.outputOpen = driver_ != nullptr;
-        r.driver = driverName_;
-        QMetaObject::invokeMethod(owner_, [owner = owner_, r] { owner->take(r); }, Qt::QueuedConnection);
+        r.outputOpen = output_ && output_->status() == OutputKeeper::Status::Open;
+        r.driver = output_ ? output_->driverName() : QString();
+        r.beepUnheard = beepAsked_ && !r.outputOpen;
+        beepAsked_ = false;
+        r.sounding = mixer_->sounding();
+        owner_->send([owner = ownerObject_, r] { owner->take(r); });
     }
 
 private:
@@ -189,116 +208,69 @@ private:
         return frames;
     }
 
-    bool open()
+    void open()
     {
-        if (driver_)
-            return true;
         if (!options_.audioDriver)
-            return false;
-        if (!settings_) {
-            routeSoundLibraryMessages();
-            settings_ = new_fluid_settings();
-            if (!settings_)
-                return false;
-            fluid_settings_setnum(settings_, "synth.sample-rate", kRate);
-            fluid_settings_setstr(settings_, "audio.pulseaudio.media-role", "game");
-        }
-        driverName_ = openAudioOutput(settings_, kPeriodFrames, kPeriods, options_.pulseSink, [this] {
-            driver_ = new_fluid_audio_driver2(settings_, fillOutput, &mixer_);
-            return driver_ != nullptr;
-        });
-        if (!driver_) {
-            if (everOpened_)
-                saySoundServerGone();
-            else
-                sayOnce(QStringLiteral("effects device"),
-                        QStringLiteral("no audio device for the sound effects; they are not heard"));
-            return false;
-        }
-        everOpened_ = true;
-        taken_ = mixer_.framesTaken();
-        still_ = 0;
-        quiet_ = 0;
-        if (!watch_) {
-            watch_ = std::make_unique<QTimer>();
-            watch_->setInterval(kWatchMs);
-            QObject::connect(watch_.get(), &QTimer::timeout, [this] { look(); });
-        }
-        watch_->start();
-        return true;
-    }
-
-    void close()
-    {
-        if (watch_)
-            watch_->stop();
-        if (driver_)
-            delete_fluid_audio_driver(driver_);
-        driver_ = nullptr;
-        driverName_.clear();
-    }
-
-    void look()
-    {
-        const quint64 now = mixer_.framesTaken();
-        still_ = now == taken_ ? still_ + 1 : 0;
-        taken_ = now;
-        if (mixer_.sounding()) {
-            quiet_ = 0;
-            // An output that takes no sound for this long has lost its server: a sound server
-            // may take its time over a fresh stream, never this long. The next sound opens a
-            // new output.
-            if (still_ * kWatchMs >= kLostMs) {
-                close();
-                mixer_.stop();
-                saySoundServerGone();
-                answer(done_);
-            }
             return;
+        if (!output_) {
+            OutputSettings settings;
+            settings.rate = kRate;
+            settings.periodFrames = kPeriodFrames;
+            settings.periods = kPeriods;
+            settings.pulseSink = options_.pulseSink;
+            settings.role = QStringLiteral("game");
+            OutputKeeper::Timing timing;
+            timing.watchMs = kWatchMs;
+            timing.lostMs = kLostMs;
+            timing.lingerMs = kLingerMs;
+            output_ = std::make_unique<OutputKeeper>(thread_, mixer_, settings, timing,
+                                                     [mixer = mixer_.get()] { return mixer->sounding(); },
+                                                     [this] { changed(); });
         }
-        // Quiet for a while: the output goes (one whose server went meanwhile, too).
-        if (++quiet_ * kWatchMs >= kLingerMs) {
-            close();
-            answer(done_);
+        output_->open();
+    }
+
+    void changed()
+    {
+        switch (output_->status()) {
+        case OutputKeeper::Status::Failed:
+            sayOnce(QStringLiteral("effects device"),
+                    QStringLiteral("no audio device for the sound effects; they are not heard"));
+            [[fallthrough]];
+        case OutputKeeper::Status::Lost:
+            // The sound is lost with its output; the next sound opens a new one.
+            mixer_->stop();
+            output_->close();
+            break;
+        default:
+            break;
         }
+        answer(done_);
     }
 
     Options options_;
-    WavEffects *owner_;
-    EffectMixer mixer_;
+    std::shared_ptr<OwnerLink> owner_;
+    WavEffects *ownerObject_; // only ever used on its own thread, through owner_
+    SoundThread::Handle thread_;
+    // Shared with the outputs that render it: one let go may still hold it for a while.
+    std::shared_ptr<EffectMixer> mixer_ = std::make_shared<EffectMixer>();
     std::map<QString, EffectMixer::Frames> cache_;
     EffectMixer::Frames beep_;
-    fluid_settings_t *settings_ = nullptr;
-    fluid_audio_driver_t *driver_ = nullptr;
-    QString driverName_;
-    std::unique_ptr<QTimer> watch_;
-    quint64 taken_ = 0;
-    int quiet_ = 0; // looks since the last sound ended
-    int still_ = 0; // looks in a row at an output that took nothing
+    std::unique_ptr<OutputKeeper> output_;
     quint64 done_ = 0;
-    bool everOpened_ = false; // an output was open once: one that cannot be opened now is away
+    bool beepAsked_ = false;
 };
 
 WavEffects::WavEffects(const Options &options)
 {
-    thread_.setObjectName(QStringLiteral("kruizel sounds"));
-    worker_ = new QObject;
-    worker_->moveToThread(&thread_);
-    QObject::connect(&thread_, &QThread::finished, worker_, &QObject::deleteLater);
-    engine_ = std::make_shared<Engine>(options, this);
+    engine_ = std::make_shared<Engine>(options, link_, this, thread_.handle());
 }
 
 WavEffects::~WavEffects()
 {
-    if (thread_.isRunning()) {
-        // The engine (its output and timer) ends on its own thread.
-        QMetaObject::invokeMethod(worker_, [engine = std::move(engine_)]() mutable { engine.reset(); },
-                                  Qt::BlockingQueuedConnection);
-        thread_.quit();
-        thread_.wait();
-    } else {
-        delete worker_;
-    }
+    // The engine (its output and timer) ends on its own thread; nobody waits for that here.
+    link_->cut();
+    thread_.post([engine = std::move(engine_)]() mutable { engine.reset(); });
 }
 
 void WavEffects::play(const QString &path)
@@ -314,24 +286,16 @@ void WavEffects::play(const QString &path)
         return;
     }
     lastPath_ = local;
-    startThread();
+    thread_.start();
     const quint64 request = ++sent_;
-    QMetaObject::invokeMethod(worker_, [engine = engine_, local, request] { engine->play(local, request); },
-                              Qt::QueuedConnection);
+    thread_.post([engine = engine_, local, request] { engine->play(local, request); });
 }
 
 void WavEffects::beep()
 {
-    startThread();
+    thread_.start();
     const quint64 request = ++sent_;
-    QMetaObject::invokeMethod(worker_, [engine = engine_, request] { engine->beep(request); }, Qt::QueuedConnection);
-}
-
-void WavEffects::startThread()
-{
-    // The thread starts with the first sound: a game that plays none runs none.
-    if (!thread_.isRunning())
-        thread_.start();
+    thread_.post([engine = engine_, request] { engine->beep(request); });
 }
 
 void WavEffects::take(const Report &report)

@@ -1,44 +1,63 @@
 // Short WAV sounds, mixed by the game itself into an audio output of their own.
 #pragma once
 
+#include "media/AudioOutput.h"
 #include "media/MusicPlayer.h"
+#include "media/SoundThread.h"
 
 #include <QObject>
 #include <QString>
-#include <QThread>
 
 #include <atomic>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 namespace kruizel {
 
 // One sound at a time, as the game plays them: a new sound cuts off the one before. The audio
-// output's thread asks for the next frames; everything else happens on other threads.
-class EffectMixer {
+// output's thread asks for the next frames and takes the sounds handed to it without a lock;
+// everything else happens on the sounds' own thread.
+class EffectMixer : public AudioSource {
 public:
     // Stereo frames at the output's rate, left and right one after the other.
     using Frames = std::shared_ptr<const std::vector<float>>;
 
-    // Replaces what sounds now.
+    EffectMixer() = default;
+    ~EffectMixer() override;
+    EffectMixer(const EffectMixer &) = delete;
+    EffectMixer &operator=(const EffectMixer &) = delete;
+
+    // Replaces what sounds now. One thread only (the sounds' thread).
     void start(Frames frames);
     void stop();
-    // The next frames, or silence after the end: always fills all of them.
-    void render(float *left, float *right, int frames);
+    // The next frames, or silence after the end: always fills all of them. The output's
+    // thread: no lock, no allocation, nothing freed.
+    void render(float *left, float *right, int frames) override;
+    // A sound was started and has not ended or been stopped.
     bool sounding() const;
-    // Frames the output took so far: an output that stops taking them has lost its server.
+    // Frames rendered so far.
     quint64 framesTaken() const { return taken_.load(); }
 
 private:
-    mutable std::mutex lock_;
-    Frames now_;
-    std::size_t at_ = 0; // frames of now_ already played
+    struct Sound {
+        Frames frames;
+        quint64 number = 0;
+        Sound *next = nullptr; // among the played-out sounds
+    };
+    void collect();
+
+    std::atomic<Sound *> incoming_ { nullptr }; // handed over, not yet taken
+    std::atomic<Sound *> done_ { nullptr };     // taken and played out: freed by start()
+    Sound *now_ = nullptr;                      // the output's thread only
+    std::size_t at_ = 0;                        // frames of now_ already played
+    quint64 started_ = 0;                       // numbers the sounds handed over
+    std::atomic<quint64> stopped_ { 0 };        // sounds up to this one are over
+    std::atomic<quint64> ended_ { 0 };          // played to their end, up to this one
     std::atomic<quint64> taken_ { 0 };
 };
 
-// A 16-bit WAV file's samples as the mixer plays them at rate: stereo (a mono sound on both
+// A WAV file's samples as the mixer plays them at rate: stereo (a mono sound on both
 // sides), resampled when the file has another rate. Empty when the file cannot be read; why
 // then says what is wrong with it.
 EffectMixer::Frames mixerFrames(const QString &localPath, int rate, QString *why);
@@ -51,8 +70,8 @@ EffectMixer::Frames beepFrames(int rate);
 // named once and skipped); reading it and playing it happen on a thread of their own, so a
 // move never waits on the sound server. The audio output opens with the first sound and
 // closes when the sounds have been quiet for a while: at rest nothing runs. When the sound
-// server goes away the output is let go, the next sound opens a new one, and once the server
-// is back the sounds are heard again.
+// server goes away or freezes the output is let go without waiting on it, the next sound
+// opens a new one, and once the server is back the sounds are heard again.
 class WavEffects : public QObject, public SoundEffects {
 public:
     // Quiet this long after a sound, the output closes: an open output costs a few per cent
@@ -109,10 +128,10 @@ public:
 private:
     class Engine;
     void take(const Report &report);
-    void startThread();
 
-    QThread thread_;
-    QObject *worker_ = nullptr; // lives on thread_
+    // Started with the first sound: a game that plays none runs none.
+    SoundThread thread_ { "kruizel sounds", false };
+    std::shared_ptr<OwnerLink> link_ = std::make_shared<OwnerLink>(this);
     std::shared_ptr<Engine> engine_;
     QString lastPath_;
     std::function<void()> unheardBeep_;

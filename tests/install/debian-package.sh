@@ -34,9 +34,9 @@ grep -q '^\./usr/bin/' "$work/contents" && fail "a program in /usr/bin; a game's
 depends=$(dpkg-deb --field "$deb" Depends)
 echo "Depends: $depends"
 echo "Recommends: $(dpkg-deb --field "$deb" Recommends)"
-# The libraries the program links (found by dpkg-shlibdeps) and opens (FluidSynth), and the font
-# the screens use.
-for dep in libqt6widgets6 libqt6svg6 libfluidsynth3 libstdc++6 fonts-liberation2; do
+# The libraries the program links (found by dpkg-shlibdeps) and opens (FluidSynth, libsndfile),
+# and the font the screens use.
+for dep in libqt6widgets6 libqt6svg6 libfluidsynth3 libsndfile1 libstdc++6 fonts-liberation2; do
   [[ ",$depends," == *", $dep"* || ",$depends," == *",$dep"* ]] || fail "does not depend on $dep"
 done
 dpkg-deb --field "$deb" Recommends | grep -q "soundfont" || fail "does not recommend a SoundFont"
