@@ -248,6 +248,69 @@ private Q_SLOTS:
 
     void cleanupTestCase() { stopServer(); }
 
+    // Tunes that cannot play as music, given to the player on a live server: each is named in
+    // one line and never reaches an output, so nothing takes it for a lost server; a good tune
+    // after it plays as ever. (First of the tests: the lost server is said once a run, and no
+    // test before this one may have said it.)
+    void hostileTuneNamedAndNoLostServer_data()
+    {
+        const QByteArray good = pianoArpeggio(2);
+        QByteArray tempoZero = good;
+        tempoZero.insert(22, QByteArray("\0\xff\x51\x03\0\0\0", 7));
+        const quint32 length = quint32(tempoZero.size() - 22);
+        tempoZero[18] = char(length >> 24);
+        tempoZero[19] = char(length >> 16);
+        tempoZero[20] = char(length >> 8);
+        tempoZero[21] = char(length);
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("tempo of 0") << QStringLiteral("tempo0.mid") << tempoZero << QStringLiteral("sets a tempo of 0");
+        QTest::newRow("a track longer than the file")
+            << QStringLiteral("lang.mid") << QByteArray("MThd\0\0\0\6\0\0\0\1\1\xe0MTrk\x10\0\0\0\0\xff\x2f\0", 26)
+            << QStringLiteral("is damaged");
+        QTest::newRow("system-exclusive claiming 256 MB")
+            << QStringLiteral("sysex.mid")
+            << QByteArray("MThd\0\0\0\6\0\0\0\1\1\xe0MTrk\0\0\0\x0a\0\xf0\xff\xff\xff\x7f\0\xff\x2f\0", 32)
+            << QStringLiteral("is damaged");
+    }
+
+    void hostileTuneNamedAndNoLostServer()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, contents);
+        QFETCH(QString, why);
+        needSoundFont();
+        QCOMPARE(saidSoFar().count(kGone), 0);
+        const QString tune = dir_.filePath(name);
+        QVERIFY(writeFile(tune, contents));
+        const QString good = dir_.filePath(QStringLiteral("goed.mid"));
+        QVERIFY(writeFile(good, pianoArpeggio(4)));
+
+        ThreadedMusicPlayer player;
+        player.setFileName(tune);
+        player.play();
+        QTRY_VERIFY_WITH_TIMEOUT(player.answered(), kPatienceMs);
+        QCOMPARE(player.playState(), MusicPlayer::kStopped);
+        QVERIFY(!player.lastReport().canPlay);
+        QVERIFY(!player.lastReport().outputOpen);
+        QCOMPARE(streams(), 0);
+        const QString line = QStringLiteral("music file ") + tune + QStringLiteral(" ") + why + QStringLiteral("; no music");
+        QCOMPARE(saidSoFar().count(line), 1);
+
+        player.setFileName(good);
+        player.play();
+        QTRY_VERIFY_WITH_TIMEOUT(player.answered(), kPatienceMs);
+        QCOMPARE(player.playState(), MusicPlayer::kPlaying);
+        QTRY_COMPARE_WITH_TIMEOUT(streams(), 1, kPatienceMs);
+        player.stop();
+        QTRY_VERIFY_WITH_TIMEOUT(player.answered(), kPatienceMs);
+        QTRY_COMPARE_WITH_TIMEOUT(streams(), 0, kPatienceMs);
+
+        QCOMPARE(saidSoFar().count(line), 1);
+        QCOMPARE(saidSoFar().count(kGone), 0);
+    }
+
     // The server goes away while the music plays: the player says so once and waits; the
     // child's switch off and on while it is away still answers; once the server is back the
     // music plays again by itself.
