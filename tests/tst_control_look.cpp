@@ -4,6 +4,7 @@
 #include "frame/VariantScreen.h"
 #include "platform/ControlLook.h"
 #include "platform/DesignCanvas.h"
+#include "platform/Services.h"
 #include "support/TestApp.h"
 #include "support/TestMain.h"
 
@@ -12,11 +13,13 @@
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QImage>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionSlider>
+#include <QTimer>
 
 using namespace kruizel;
 using namespace kruizel::test;
@@ -155,6 +158,108 @@ private Q_SLOTS:
         auto *ring = s.canvas().findChild<QWidget *>(QStringLiteral("focusRing"));
         QVERIFY(ring);
         QTRY_VERIFY(!ring->isVisible());
+    }
+
+    // Variant 6's levels stand close together: the ring of one never covers the next one.
+    void theRingLeavesItsNeighboursFree_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QStringList>("neighbours");
+        QTest::addColumn<QSize>("monitor");
+        for (const QSize monitor : { QSize(800, 600), QSize(1920, 1080), QSize(3840, 2160) }) {
+            QTest::addRow("Gemakkelijk at %d x %d", monitor.width(), monitor.height())
+                << QStringLiteral("optNiveau1") << QStringList { QStringLiteral("optNiveau2") } << monitor;
+            QTest::addRow("Normaal at %d x %d", monitor.width(), monitor.height())
+                << QStringLiteral("optNiveau2")
+                << QStringList { QStringLiteral("optNiveau1"), QStringLiteral("optNiveau3") } << monitor;
+        }
+    }
+
+    void theRingLeavesItsNeighboursFree()
+    {
+        QFETCH(QString, control);
+        QFETCH(QStringList, neighbours);
+        QFETCH(QSize, monitor);
+        TestApp app;
+        Screen &s = showOnWindow(app, ScreenId::Oxo6, monitor);
+        QTRY_VERIFY(QApplication::activeWindow() == &s);
+        DesignCanvas &canvas = s.canvas();
+        auto *w = s.findChild<QWidget *>(control);
+        QVERIFY(w);
+        const auto looks = [&canvas](QWidget *n) {
+            return canvas.grab(QRect(n->mapTo(&canvas, QPoint(0, 0)), n->size())).toImage();
+        };
+        std::vector<std::pair<QWidget *, QImage>> without;
+        for (const QString &name : neighbours) {
+            auto *n = s.findChild<QWidget *>(name);
+            QVERIFY(n);
+            without.emplace_back(n, QImage());
+        }
+        if (QWidget *f = s.focusWidget())
+            f->clearFocus();
+        QApplication::processEvents();
+        for (auto &[n, img] : without)
+            img = looks(n);
+        w->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(w->hasFocus());
+        QApplication::processEvents();
+        auto *ring = canvas.findChild<QWidget *>(QStringLiteral("focusRing"));
+        QVERIFY(ring);
+        QTRY_VERIFY(ring->isVisible());
+        for (const auto &[n, img] : without)
+            QVERIFY2(looks(n) == img, qPrintable(n->objectName() + QStringLiteral(" is covered by the ring")));
+        // Still a ring above and below it, just outside its edge.
+        const QRect at(w->mapTo(&canvas, QPoint(0, 0)), w->size());
+        QVERIFY(ring->geometry().top() < at.top());
+        QVERIFY(ring->geometry().bottom() > at.bottom());
+        const QImage drawn = canvas.grab(ring->geometry()).toImage();
+        QVERIFY(isBlack(drawn.pixel(drawn.width() / 2, 0)));
+        QVERIFY(isBlack(drawn.pixel(drawn.width() / 2, drawn.height() - 1)));
+    }
+
+    // The end-of-game box's OK button shows the ring too, from the moment the box opens.
+    void theBoxButtonShowsTheRing_data()
+    {
+        QTest::addColumn<QSize>("monitor");
+        QTest::newRow("800 x 600") << QSize(800, 600);
+        QTest::newRow("1920 x 1080") << QSize(1920, 1080);
+    }
+
+    void theBoxButtonShowsTheRing()
+    {
+        QFETCH(QSize, monitor);
+        TestApp app;
+        Screen &s = showOnWindow(app, ScreenId::Oxo1, monitor);
+        QTRY_VERIFY(QApplication::activeWindow() == &s);
+        const double scale = s.canvas().designScale();
+        bool seen = false;
+        QStringList faults;
+        QTimer::singleShot(0, qApp, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            seen = true;
+            QAbstractButton *ok = box->button(QMessageBox::Ok);
+            auto *ring = box->findChild<QWidget *>(QStringLiteral("focusRing"));
+            if (!ring || !QTest::qWaitFor([&] { return ok->hasFocus() && ring->isVisible(); }, 5000)) {
+                faults << QStringLiteral("no ring around OK");
+            } else {
+                const int width = focusRingWidth(scale);
+                const QRect at(ok->mapTo(box, QPoint(0, 0)), ok->size());
+                const QImage drawn = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+                const int out = width + std::max(1, width / 2) - 1; // the ring's outermost pixel
+                const QPoint probes[] = { { at.center().x(), at.top() - out }, { at.center().x(), at.bottom() + out },
+                                          { at.left() - out, at.center().y() }, { at.right() + out, at.center().y() } };
+                for (const QPoint p : probes)
+                    if (!isBlack(drawn.pixel(p)))
+                        faults << QStringLiteral("no ring at %1,%2").arg(p.x()).arg(p.y());
+            }
+            ok->click();
+        });
+        QtMessageBoxes boxes;
+        boxes.show(QStringLiteral("O wint !"), QStringLiteral("Kruizel"), MessageBoxes::Icon::None);
+        QVERIFY(seen);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     }
 
     void partsGrowWithTheText_data()

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace kruizel {
 
@@ -32,14 +33,15 @@ int focusRingWidth(double designScale)
 namespace {
 
 // A focus frame is no control of its own for a screen reader and takes no clicks; this one
-// lies over the canvas (a control's own frame would clip it) and follows the focus itself.
+// lies over its area (a control's own frame would clip it) and follows the focus itself.
 class FocusRing : public QFocusFrame {
 public:
-    explicit FocusRing(DesignCanvas *canvas) : QFocusFrame(canvas), canvas_(canvas)
+    FocusRing(QWidget *area, std::function<double()> scale)
+        : QFocusFrame(area), area_(area), scale_(std::move(scale))
     {
         setObjectName(QStringLiteral("focusRing"));
         hide();
-        canvas->installEventFilter(this);
+        area->installEventFilter(this);
         QObject::connect(qApp, &QApplication::focusChanged, this, [this] { follow(); });
     }
 
@@ -52,9 +54,9 @@ protected:
         case QEvent::Show:
         case QEvent::Hide:
         case QEvent::EnabledChange:
-            // The canvas lays its controls out anew after its own resize: the ring follows
+            // The area lays its controls out anew after its own resize: the ring follows
             // once they stand.
-            if (watched == canvas_)
+            if (watched == area_)
                 QMetaObject::invokeMethod(this, [this] { follow(); }, Qt::QueuedConnection);
             else
                 follow();
@@ -67,7 +69,7 @@ protected:
 
     void paintEvent(QPaintEvent *) override
     {
-        const int w = focusRingWidth(canvas_->designScale());
+        const int w = focusRingWidth(scale_());
         const int white = std::max(1, w / 2);
         QPainter p(this);
         fillFrame(p, rect(), w, Qt::black);
@@ -77,11 +79,38 @@ protected:
 private:
     QWidget *focused() const
     {
-        QWidget *f = canvas_->window()->focusWidget();
-        if (!f || f == this || !canvas_->isAncestorOf(f) || !f->isVisible() || !f->isEnabled()
+        QWidget *f = area_->window()->focusWidget();
+        if (!f || f == this || !area_->isAncestorOf(f) || !f->isVisible() || !f->isEnabled()
             || f->property(kOwnFocusMark).toBool())
             return nullptr;
         return f;
+    }
+
+    // Where a control stands close beside another the child can reach (variant 6's levels),
+    // the ring's side between them is drawn over the control's own edge, so that it never
+    // covers the neighbour.
+    QRect clearOfNeighbours(QRect ring, const QRect &at) const
+    {
+        QWidget *parent = control_->parentWidget();
+        if (!parent)
+            return ring;
+        for (QObject *o : parent->children()) {
+            auto *n = qobject_cast<QWidget *>(o);
+            if (!n || n == control_ || n == this || !n->isVisible() || n->focusPolicy() == Qt::NoFocus)
+                continue;
+            const QRect other(n->mapTo(area_, QPoint(0, 0)), n->size());
+            if (other.intersects(at) || !other.intersects(ring))
+                continue;
+            if (other.left() > at.right())
+                ring.setRight(std::max(at.right(), other.left() - 1));
+            else if (other.right() < at.left())
+                ring.setLeft(std::min(at.left(), other.right() + 1));
+            else if (other.top() > at.bottom())
+                ring.setBottom(std::max(at.bottom(), other.top() - 1));
+            else if (other.bottom() < at.top())
+                ring.setTop(std::min(at.top(), other.bottom() + 1));
+        }
+        return ring;
     }
 
     void follow()
@@ -100,16 +129,17 @@ private:
         }
         // Black outside, white against the control's edge: one of the two stands out on
         // every colour.
-        const int w = focusRingWidth(canvas_->designScale());
+        const int w = focusRingWidth(scale_());
         const int around = w + std::max(1, w / 2);
-        const QRect at(control_->mapTo(canvas_, QPoint(0, 0)), control_->size());
-        setGeometry(at.adjusted(-around, -around, around, around));
+        const QRect at(control_->mapTo(area_, QPoint(0, 0)), control_->size());
+        setGeometry(clearOfNeighbours(at.adjusted(-around, -around, around, around), at));
         raise();
         show();
         update();
     }
 
-    DesignCanvas *canvas_;
+    QWidget *area_;
+    std::function<double()> scale_;
     QPointer<QWidget> control_;
 };
 
@@ -197,7 +227,12 @@ private:
 
 void showFocusRing(DesignCanvas *canvas)
 {
-    new FocusRing(canvas);
+    new FocusRing(canvas, [canvas] { return canvas->designScale(); });
+}
+
+void showFocusRing(QWidget *area, double designScale)
+{
+    new FocusRing(area, [designScale] { return designScale; });
 }
 
 void sizeButtonsWithTheBar(QScrollBar *bar)

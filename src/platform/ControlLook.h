@@ -18,6 +18,9 @@ class DesignCanvas;
 // colour alike. It grows with the design scale like the text. A control that draws its own
 // focus mark (the board) sets the property kOwnFocusMark and gets no ring.
 void showFocusRing(DesignCanvas *canvas);
+// The same ring over a window of its own (a message box), at the scale of the screen it
+// stands over.
+void showFocusRing(QWidget *area, double designScale);
 inline constexpr char kOwnFocusMark[] = "kruizelOwnFocusMark";
 
 // Fills a frame width pixels wide just inside r: the game's focus marks are drawn of these.

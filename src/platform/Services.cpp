@@ -1,5 +1,6 @@
 #include "platform/Services.h"
 
+#include "platform/ControlLook.h"
 #include "platform/Controls.h"
 #include "platform/DataFolder.h"
 #include "platform/DesignCanvas.h"
@@ -220,6 +221,8 @@ public:
     ScaledMessageBox(Icon icon, const QString &title, const QString &text, QWidget *owner, double designScale)
         : QMessageBox(icon, title, text, QMessageBox::Ok, owner), scale_(std::max(1.0, designScale))
     {
+        // Its OK button shows the focus as the game's controls do.
+        showFocusRing(this, scale_);
     }
 
     // Text, button and icon as large beside the board as base is at the design size.
