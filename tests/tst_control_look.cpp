@@ -14,6 +14,7 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -316,6 +317,31 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("circle %1 px beside %2 px text").arg(circle.height()).arg(optionText)));
         QVERIFY2(optionLabel.left() - circle.right() >= optionText / 4,
                  qPrintable(QStringLiteral("%1 px between circle and label").arg(optionLabel.left() - circle.right())));
+
+        // The agreement text's scroll bar: as wide as its letters are high, arrows to match.
+        Screen &info = showOnWindow(app, ScreenId::Gebruik, monitor);
+        auto *agreement = info.findChild<QPlainTextEdit *>(QStringLiteral("Text2"));
+        QVERIFY(agreement);
+        QScrollBar *scroll = agreement->verticalScrollBar();
+        const int letters = QFontInfo(agreement->font()).pixelSize();
+        QVERIFY2(scroll->width() >= letters,
+                 qPrintable(QStringLiteral("scroll bar %1 px wide beside %2 px text").arg(scroll->width()).arg(letters)));
+        QStyleOptionSlider so;
+        so.initFrom(scroll);
+        so.orientation = Qt::Vertical;
+        so.minimum = scroll->minimum();
+        so.maximum = scroll->maximum();
+        so.sliderPosition = so.sliderValue = scroll->value();
+        so.singleStep = scroll->singleStep();
+        so.pageStep = scroll->pageStep();
+        so.subControls = QStyle::SC_All;
+        // At the top of the text: the arrow down is the one that can be pressed, drawn dark.
+        const QRect down = scroll->style()->subControlRect(QStyle::CC_ScrollBar, &so, QStyle::SC_ScrollBarAddLine, scroll);
+        QCOMPARE(down.height(), scroll->width());
+        const QRect downArrow = darkBox(scroll->grab().toImage(), down.adjusted(2, 2, -2, -2));
+        // (Its half-button width less the soft edges, which are not dark enough to count.)
+        QVERIFY2(downArrow.width() >= down.width() / 3,
+                 qPrintable(QStringLiteral("arrow %1 px wide in a %2 px button").arg(downArrow.width()).arg(down.width())));
 
         Screen &v7 = showOnWindow(app, ScreenId::Oxo7, monitor);
         auto *tips = v7.findChild<QCheckBox *>(QStringLiteral("chkTips"));

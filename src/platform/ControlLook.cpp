@@ -2,8 +2,10 @@
 
 #include "platform/DesignCanvas.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFocusFrame>
+#include <QFontInfo>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -143,6 +145,8 @@ private:
     QPointer<QWidget> control_;
 };
 
+constexpr char kScrollsText[] = "kruizelScrollsText";
+
 // Fusion's arrows stay 8 pixels long whatever the bar's size: the buttons are drawn here,
 // as large as the bar, with arrows that fill half of them.
 class SettingSliderStyle : public QProxyStyle {
@@ -152,6 +156,9 @@ public:
     int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
     {
         if (const auto *bar = qobject_cast<const QScrollBar *>(widget)) {
+            // A text's scroll bar is as wide as the text's letters are high.
+            if (bar->property(kScrollsText).toBool() && (metric == PM_ScrollBarExtent || metric == PM_ScrollBarSliderMin))
+                return std::max(QFontInfo(bar->font()).pixelSize(), QProxyStyle::pixelMetric(metric, option, widget));
             const int side = bar->orientation() == Qt::Horizontal ? bar->height() : bar->width();
             if (metric == PM_ScrollBarExtent || metric == PM_ScrollBarSliderMin)
                 return std::max(side, QProxyStyle::pixelMetric(metric, option, widget));
@@ -235,12 +242,28 @@ void showFocusRing(QWidget *area, double designScale)
     new FocusRing(area, [designScale] { return designScale; });
 }
 
-void sizeButtonsWithTheBar(QScrollBar *bar)
+namespace {
+
+QStyle *sliderStyle()
 {
     static QPointer<SettingSliderStyle> style;
     if (!style)
         style = new SettingSliderStyle;
-    bar->setStyle(style);
+    return style;
+}
+
+} // namespace
+
+void sizeButtonsWithTheBar(QScrollBar *bar)
+{
+    bar->setStyle(sliderStyle());
+}
+
+void sizeScrollBarWithTheText(QAbstractScrollArea *area)
+{
+    QScrollBar *bar = area->verticalScrollBar();
+    bar->setProperty(kScrollsText, true);
+    bar->setStyle(sliderStyle());
 }
 
 } // namespace kruizel

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QRect>
 
+class QAbstractScrollArea;
 class QPainter;
 class QScrollBar;
 class QWidget;
@@ -33,5 +34,9 @@ int focusRingWidth(double designScale);
 // half of them; its handle is never shorter than a button. The bar's height grows with the
 // screen, so the buttons do too.
 void sizeButtonsWithTheBar(QScrollBar *bar);
+
+// A text's vertical scroll bar is as wide as its letters are high, with buttons and arrows
+// drawn as a setting slider's: it grows with the screen as the text does.
+void sizeScrollBarWithTheText(QAbstractScrollArea *area);
 
 } // namespace kruizel

@@ -1,6 +1,7 @@
 #include "shell/SmallScreens.h"
 #include "platform/Kleuren.h"
 
+#include "platform/ControlLook.h"
 #include "platform/Controls.h"
 #include "platform/Services.h"
 
@@ -119,6 +120,7 @@ frmGebruik::frmGebruik(Context &ctx)
     Text2->setPalette(pal);
     c.place(Text2, QRect(360, 2640, 11280, 4680));
     c.setDesignFont(Text2, 11);
+    sizeScrollBarWithTheText(Text2);
 
     cmdSluit = new QPushButton(QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"), &c);
     cmdSluit->setObjectName(QStringLiteral("cmdSluit"));
