@@ -79,6 +79,15 @@ void Screen::showScreen()
             move(r.topLeft());
         }
         if (shownOver_ && shownOver_->isVisible()) {
+            // A Wayland compositor places a window where it likes and keeps none on top: the
+            // screen that stands over another becomes a popup of it, which the compositor
+            // shows where the game puts it (centred over the screen below) and above it.
+            if (QGuiApplication::platformName().startsWith(u"wayland") && !windowHandle()) {
+                setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
+                QRect r(QPoint(), size());
+                r.moveCenter(shownOver_->geometry().center());
+                move(r.topLeft());
+            }
             winId(); // the native window, to be tied to the one below before it is mapped
             if (windowHandle() && shownOver_->windowHandle())
                 windowHandle()->setTransientParent(shownOver_->windowHandle());

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPointer>
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -61,6 +62,8 @@ private Q_SLOTS:
         QVERIFY2(QGuiApplication::platformName().startsWith(u"wayland"), qPrintable(QGuiApplication::platformName()));
     }
 
+    // Three times in a row on the same compositor: a compositor that places new windows where
+    // it likes would put one of them off the centre or outside the game.
     void theIntroStandsCentredOverTheGame()
     {
         TestApp app;
@@ -68,28 +71,37 @@ private Q_SLOTS:
         auto &v1 = app.shared<frmOxo1>();
         QVERIFY(QTest::qWaitForWindowExposed(&v1));
         QTRY_VERIFY(v1.isMaximized());
-        app.trigger(v1, QStringLiteral("mnuIntro"));
-        Screen *intro = app.front();
-        QVERIFY(intro && intro->screenId() == ScreenId::Intro);
-        QVERIFY(QTest::qWaitForWindowExposed(intro));
-        QCOMPARE(intro->windowHandle()->transientParent(), v1.windowHandle());
+        for (int time = 1; time <= 3; ++time) {
+            app.trigger(v1, QStringLiteral("mnuIntro"));
+            Screen *intro = app.front();
+            QVERIFY(intro && intro->screenId() == ScreenId::Intro);
+            QVERIFY(QTest::qWaitForWindowExposed(intro));
+            QCOMPARE(intro->windowHandle()->transientParent(), v1.windowHandle());
 
-        QImage shot;
-        QRect game, small;
-        // The compositor places the window in its own time: look until it stands still.
-        QTRY_VERIFY_WITH_TIMEOUT((shot = screenshot(), game = boxOf(shot, kLichtgeel, 200),
-                                  small = boxOf(shot, kLichtgrijs, 200), !game.isEmpty() && !small.isEmpty()),
-                                 10000);
-        if (qEnvironmentVariableIsSet("KRUIZEL_WAYLAND_SHOT"))
-            shot.save(qEnvironmentVariable("KRUIZEL_WAYLAND_SHOT"));
-        QVERIFY2(game.contains(small), qPrintable(QStringLiteral("game %1,%2 %3x%4, intro %5,%6 %7x%8")
-                                                      .arg(game.x()).arg(game.y()).arg(game.width()).arg(game.height())
-                                                      .arg(small.x()).arg(small.y()).arg(small.width()).arg(small.height())));
-        // Centred on the game's window (the compositor centres on the window with its title
-        // bar and shadow); left to itself the compositor puts it near the top-left corner.
-        const QPoint off = small.center() - game.center();
-        QVERIFY2(std::abs(off.x()) <= game.width() / 10 && std::abs(off.y()) <= game.height() / 10,
-                 qPrintable(QStringLiteral("the intro stands %1,%2 off the game's centre").arg(off.x()).arg(off.y())));
+            QImage shot;
+            QRect game, small;
+            // The compositor shows the window in its own time: look until both are there.
+            QTRY_VERIFY_WITH_TIMEOUT((shot = screenshot(), game = boxOf(shot, kLichtgeel, 200),
+                                      small = boxOf(shot, kLichtgrijs, 200), !game.isEmpty() && !small.isEmpty()),
+                                     10000);
+            if (qEnvironmentVariableIsSet("KRUIZEL_WAYLAND_SHOT"))
+                shot.save(qEnvironmentVariable("KRUIZEL_WAYLAND_SHOT"));
+            const QString where = QStringLiteral("time %9: game %1,%2 %3x%4, intro %5,%6 %7x%8")
+                                      .arg(game.x()).arg(game.y()).arg(game.width()).arg(game.height())
+                                      .arg(small.x()).arg(small.y()).arg(small.width()).arg(small.height())
+                                      .arg(time);
+            QVERIFY2(game.contains(small), qPrintable(where));
+            // Centred on the game's window, give or take its menu bar.
+            const QPoint off = small.center() - game.center();
+            QVERIFY2(std::abs(off.x()) <= game.width() / 40 && std::abs(off.y()) <= game.height() / 20,
+                     qPrintable(where + QStringLiteral(": %1,%2 off the game's centre").arg(off.x()).arg(off.y())));
+
+            // Its three seconds over, the game is in front again.
+            QPointer<Screen> gone = intro;
+            app.advance(3000);
+            QTRY_VERIFY(gone.isNull() || !gone->isVisible());
+            QCOMPARE(app.front(), static_cast<Screen *>(&v1));
+        }
     }
 
     void aRestoredScreenFitsTheScreen()
@@ -102,8 +114,11 @@ private Q_SLOTS:
         const QSize maximised = v1.frameGeometry().size();
         v1.showNormal();
         QTRY_VERIFY(!v1.isMaximized());
-        // The compositor answers in its own time: wait for the window to leave its maximised size.
-        QTRY_VERIFY(v1.frameGeometry().size() != maximised);
+        // The compositor answers in its own time: wait for the window to leave its maximised
+        // size. A compositor whose available area is the whole output (one without a panel)
+        // may give the restored window that very size, which fits as well.
+        const bool resized = QTest::qWaitFor([&] { return v1.frameGeometry().size() != maximised; }, 5000);
+        Q_UNUSED(resized);
         const QSize area = v1.screen()->availableGeometry().size();
         const auto fits = [&] {
             const QSize outer = v1.frameGeometry().size();
