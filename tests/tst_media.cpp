@@ -6,6 +6,7 @@
 #include "media/SoundFont.h"
 #include "media/SoundLog.h"
 #include "media/SoundPath.h"
+#include "media/SoundThread.h"
 #include "media/ThreadedMusicPlayer.h"
 #include "media/WavCheck.h"
 #include "media/WavEffects.h"
@@ -16,17 +17,44 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <thread>
 #include <vector>
 
 using namespace kruizel;
 using namespace kruizel::test;
 
 namespace {
+
+// The program ends while a sound thread is still at its last work (as when the child quits
+// while a sound is being set up): that work runs to its end with the application object
+// whole, its loop delivering through it, and then the program ends. Says what the work saw.
+int endWhileASoundThreadWorks(int argc, char *argv[])
+{
+    static std::atomic<int> seen { 0 }; // 1: the application whole, 2: already going
+    {
+        Application app(argc, argv);
+        SoundThread thread("kruizel-test");
+        thread.post([] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            QObject here;
+            bool delivered = false;
+            QMetaObject::invokeMethod(&here, [&delivered] { delivered = true; }, Qt::QueuedConnection);
+            QCoreApplication::sendPostedEvents(&here);
+            seen = delivered && dynamic_cast<Application *>(QCoreApplication::instance()) ? 1 : 2;
+        });
+    } // the thread's owner goes, then at once the application
+    std::printf("%s\n", seen == 1 ? "whole" : seen == 2 ? "going" : "not run");
+    return 0;
+}
 
 // Quieter than this is silence; a note of the test files is far louder.
 constexpr float kSilence = 1e-4f;
@@ -929,7 +957,28 @@ private Q_SLOTS:
         QCOMPARE(l, (std::vector<float> { 0, 0, 0 }));
         QCOMPARE(mixer.framesTaken(), quint64(11));
     }
+
+    // The application waits for a sound thread's last work while it is still whole.
+    void theEndWaitsForTheSoundThreadsWork()
+    {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--end-while-a-sound-thread-works") });
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        QCOMPARE(child.readAllStandardOutput().trimmed(), QByteArray("whole"));
+    }
 };
 
-KRUIZEL_TEST_MAIN(TestMedia)
+int main(int argc, char *argv[])
+{
+    if (argc == 2 && QByteArray(argv[1]) == "--end-while-a-sound-thread-works")
+        return endWhileASoundThreadWorks(argc, argv);
+    Application app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestMedia tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
 #include "tst_media.moc"

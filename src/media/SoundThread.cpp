@@ -1,6 +1,7 @@
 #include "media/SoundThread.h"
 
 #include "media/SoundLog.h"
+#include "platform/Application.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -33,7 +34,7 @@ int running = 0;
 
 void waitAtTheEnd()
 {
-    // Before Qt itself goes: a sound thread still finishing its last work may use it.
+    // Before Qt itself goes: a sound thread still finishing its last work uses it.
     SoundThread::waitForAll(3000);
 }
 
@@ -109,7 +110,14 @@ void SoundThread::start()
         return;
     started_ = true;
     static std::once_flag atTheEnd;
-    std::call_once(atTheEnd, [] { qAddPostRoutine(waitAtTheEnd); });
+    std::call_once(atTheEnd, [] {
+        // While the application object is still whole: the threads' event loops deliver
+        // through it until they end.
+        if (dynamic_cast<Application *>(QCoreApplication::instance()))
+            Application::beforeItsEnd(waitAtTheEnd);
+        else
+            qAddPostRoutine(waitAtTheEnd);
+    });
     {
         const std::lock_guard<std::mutex> hold(runningLock);
         ++running;

@@ -2,11 +2,42 @@
 
 #include "platform/Scheduler.h"
 
+#include <mutex>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace kruizel {
 
+namespace {
+
+std::mutex endLock;
+std::vector<std::function<void()>> &endRoutines()
+{
+    static std::vector<std::function<void()>> routines;
+    return routines;
+}
+
+} // namespace
+
 Application::Application(int &argc, char **argv) : QApplication(argc, argv) {}
+
+Application::~Application()
+{
+    std::vector<std::function<void()>> routines;
+    {
+        const std::lock_guard<std::mutex> hold(endLock);
+        routines.swap(endRoutines());
+    }
+    for (auto r = routines.rbegin(); r != routines.rend(); ++r)
+        (*r)();
+}
+
+void Application::beforeItsEnd(std::function<void()> routine)
+{
+    const std::lock_guard<std::mutex> hold(endLock);
+    endRoutines().push_back(std::move(routine));
+}
 
 bool Application::isPlayerEvent(const QObject *receiver, const QEvent *event)
 {

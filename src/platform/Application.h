@@ -3,6 +3,8 @@
 
 #include <QApplication>
 
+#include <functional>
+
 namespace kruizel {
 
 class Scheduler;
@@ -12,12 +14,18 @@ class Scheduler;
 class Application : public QApplication {
 public:
     Application(int &argc, char **argv);
+    ~Application() override;
     void setScheduler(Scheduler *scheduler) { scheduler_ = scheduler; }
     Scheduler *scheduler() const { return scheduler_; }
     bool notify(QObject *receiver, QEvent *event) override;
 
     // True for the events a player makes: they start an event of their own.
     static bool isPlayerEvent(const QObject *receiver, const QEvent *event);
+
+    // Runs routine as the application object begins to go, while it is still whole: for the
+    // program's own threads that may be finishing their last work then, and whose event
+    // loops come through notify() until they end. Any thread; routines run last first.
+    static void beforeItsEnd(std::function<void()> routine);
 
 private:
     Scheduler *scheduler_ = nullptr;
