@@ -242,6 +242,11 @@ void showFocusRing(QWidget *area, double designScale)
     new FocusRing(area, [designScale] { return designScale; });
 }
 
+void showFocusRing(QWidget *area, std::function<double()> designScale)
+{
+    new FocusRing(area, std::move(designScale));
+}
+
 namespace {
 
 QStyle *sliderStyle()

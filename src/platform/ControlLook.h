@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QRect>
 
+#include <functional>
+
 class QAbstractScrollArea;
 class QPainter;
 class QScrollBar;
@@ -22,6 +24,8 @@ void showFocusRing(DesignCanvas *canvas);
 // The same ring over a window of its own (a message box), at the scale of the screen it
 // stands over.
 void showFocusRing(QWidget *area, double designScale);
+// ... at a scale that may change while the window is open.
+void showFocusRing(QWidget *area, std::function<double()> designScale);
 inline constexpr char kOwnFocusMark[] = "kruizelOwnFocusMark";
 
 // Fills a frame width pixels wide just inside r: the game's focus marks are drawn of these.
