@@ -8,6 +8,7 @@
 #include <functional>
 
 class QAbstractScrollArea;
+class QObject;
 class QPainter;
 class QScrollBar;
 class QWidget;
@@ -27,6 +28,12 @@ void showFocusRing(QWidget *area, double designScale);
 // ... at a scale that may change while the window is open.
 void showFocusRing(QWidget *area, std::function<double()> designScale);
 inline constexpr char kOwnFocusMark[] = "kruizelOwnFocusMark";
+
+// Whether the child plays by the keyboard now: from a key until the next click or tap, as
+// desktops show their focus marks. The game starts as if a key had been pressed.
+bool keyboardInUse();
+// Calls `changed` whenever keyboardInUse() changes, for as long as `context` lives.
+void onKeyboardUseChanged(QObject *context, std::function<void()> changed);
 
 // Fills a frame width pixels wide just inside r: the game's focus marks are drawn of these.
 void fillFrame(QPainter &p, QRect r, int width, QColor colour);
