@@ -373,6 +373,31 @@ private Q_SLOTS:
         QCOMPARE(count(app, ScreenId::Oxo1), opensVariantOne ? 2 : 0);
     }
 
+    // A finger swipes the agreement along, as on a tablet: the text scrolls and nothing in it
+    // is selected.
+    void theAgreementScrollsUnderAFinger()
+    {
+        TestApp app;
+        Screen &info = app.screens.fresh(ScreenId::Gebruik);
+        app.screens.show(info);
+        info.resize(1280, 800);
+        QVERIFY(QTest::qWaitForWindowExposed(&info));
+        auto *text = control<QPlainTextEdit>(info, QStringLiteral("Text2"));
+        QWidget *area = text->viewport();
+        QCOMPARE(text->verticalScrollBar()->value(), 0);
+        static QPointingDevice *finger = QTest::createTouchDevice();
+        QPoint at(area->width() / 2, area->height() * 3 / 4);
+        QTest::touchEvent(area, finger).press(0, at, area);
+        for (int step = 0; step < 12; ++step) {
+            QTest::qWait(15);
+            at.ry() -= area->height() / 24;
+            QTest::touchEvent(area, finger).move(0, at, area);
+        }
+        QTest::touchEvent(area, finger).release(0, at, area);
+        QTRY_VERIFY(text->verticalScrollBar()->value() > 0);
+        QVERIFY(!text->textCursor().hasSelection());
+    }
+
     void infoScreenHoldsTheAgreement()
     {
         TestApp app;
