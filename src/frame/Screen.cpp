@@ -2,6 +2,7 @@
 
 #include "platform/ControlLook.h"
 #include "platform/Keys.h"
+#include "platform/Touch.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,6 +26,7 @@ Screen::Screen(Context &ctx, ScreenId id, const QString &caption, QColor backgro
     setWindowTitle(caption);
     setCentralWidget(canvas_);
     showFocusRing(canvas_);
+    giveTouchAreas(*canvas_);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, background);
     setPalette(pal);
@@ -257,6 +259,7 @@ void Screen::scaleMenus()
     auto *bar = qobject_cast<QMenuBar *>(menuWidget());
     if (!bar)
         return;
+    sizeMenusForFingers(bar);
     // From the window's size rather than the canvas's: the canvas shrinks as the menu bar grows.
     const double scale = DesignCanvas::designScaleFor(size());
     const QFont barFont = grownFont(QApplication::font(bar), scale);

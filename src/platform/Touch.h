@@ -12,6 +12,17 @@ class QWidget;
 
 namespace kruizel {
 
+class DesignCanvas;
+
+// Marks the touch areas, which are no controls of their own.
+inline constexpr char kTouchArea[] = "kruizelTouchArea";
+
+// Where the game is played by touch, every small control of the canvas (option buttons, check
+// boxes, buttons, a slider's arrows) that is smaller than a finger gets a touch area: an
+// invisible margin around it, into the free space beside it but never over a neighbour, that
+// hands a press in it to the control. The controls themselves keep their drawn size.
+void giveTouchAreas(DesignCanvas &canvas);
+
 // Qt turns the first finger of a touch into the mouse and ignores the others. On a whiteboard
 // a palm or a resting finger is often that first one: a quick tap by any other finger is made
 // a click here, on the control under it, as the first finger's tap would be.
