@@ -13,8 +13,13 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
+
+#include <functional>
 
 using namespace kruizel;
 using namespace kruizel::test;
@@ -78,6 +83,49 @@ SeenBox showRealBox(const QString &text, const QString &title, MessageBoxes::Ico
 }
 
 int pixels(const QFont &f) { return QFontInfo(f).pixelSize(); }
+
+// Shows a real box and runs `whileOpen` on it while it is open; then presses its OK button.
+void withRealBox(const QString &text, const QString &title, const std::function<void(QMessageBox &)> &whileOpen)
+{
+    QTimer::singleShot(0, qApp, [&whileOpen] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        whileOpen(*box);
+        box->button(QMessageBox::Ok)->click();
+    });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, qApp, [] {
+        if (QWidget *w = QApplication::activeModalWidget())
+            w->close();
+    });
+    guard.start(10000);
+    QtMessageBoxes boxes;
+    boxes.show(text, title, MessageBoxes::Icon::None);
+}
+
+// Counts the times a window is moved or resized.
+class GeometryChanges : public QObject {
+public:
+    explicit GeometryChanges(QWidget &w) { w.installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Resize || e->type() == QEvent::Move)
+            ++count;
+        return false;
+    }
+};
+
+// The box's OK button, in the box's own coordinates.
+QRect okIn(QMessageBox &box)
+{
+    QAbstractButton *ok = box.button(QMessageBox::Ok);
+    return QRect(ok->mapTo(&box, QPoint(0, 0)), ok->size());
+}
 
 // The board's size on a screen: pixels of one pixel of the design.
 double boardScale(Screen &s) { return s.canvas().designScale(); }
@@ -180,6 +228,127 @@ private Q_SLOTS:
         const int sign = QApplication::style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
         QVERIFY2(result.iconPixels >= sign * 3, qPrintable(QString::number(result.iconPixels)));
         QVERIFY2(result.okHeight >= result.textPixels, qPrintable(QString::number(result.okHeight)));
+    }
+
+    // Once shown, a box rests: it never sizes or moves itself again in answer to its own
+    // layout (Qt's box and the game's fit once answered each other without end).
+    void anOpenBoxStandsStill_data()
+    {
+        QTest::addColumn<QSize>("monitor");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("the end of a game, 800 x 600") << QSize(800, 600) << QStringLiteral("O wint !")
+                                                     << QStringLiteral("Kruizel");
+        QTest::newRow("the end of a game, 1280 x 800") << QSize(1280, 800) << QStringLiteral("Niemand wint !")
+                                                      << QStringLiteral("Kruizel");
+        QTest::newRow("a taken cell, 1920 x 1080")
+            << QSize(1920, 1080) << QStringLiteral("Dit vakje werd reeds gebruikt !") << QStringLiteral("Kruizel");
+        QTest::newRow("the match's end, 1920 x 1080")
+            << QSize(1920, 1080)
+            << QStringLiteral("Je werd verslagen door de computer ! Kies in het menu voor 'Opnieuw spelen' of 'Stoppen'.")
+            << QStringLiteral("Kruizel");
+    }
+    void anOpenBoxStandsStill()
+    {
+        QFETCH(QSize, monitor);
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        TestApp app;
+        showOnWindow(app, ScreenId::Oxo1, monitor);
+        bool seen = false;
+        int changes = -1;
+        QRect first, last;
+        withRealBox(text, title, [&](QMessageBox &box) {
+            seen = true;
+            QApplication::processEvents();
+            first = box.geometry();
+            GeometryChanges watch(box);
+            QTest::qWait(300);
+            changes = watch.count;
+            last = box.geometry();
+        });
+        QVERIFY(seen);
+        QCOMPARE(last, first);
+        QCOMPARE(changes, 0);
+    }
+
+    // The help text on a screen too low for it: the text scrolls inside the box, and the box
+    // and its OK stay inside the screen.
+    void aTallTextScrollsAboveItsOk()
+    {
+        TestApp app;
+        Screen &s = showOnWindow(app, ScreenId::Oxo1, QSize(3840, 2160));
+        app.trigger(s, QStringLiteral("mnuHelp"));
+        QCOMPARE(app.messages.boxes.size(), 1u);
+        const QString help = app.messages.boxes.front().text;
+        bool seen = false;
+        QRect box, ok, desktop;
+        int range = -1, lastLineBottom = 0, viewportBottom = 0;
+        withRealBox(help, QStringLiteral("Hulp bij dit spel."), [&](QMessageBox &b) {
+            seen = true;
+            QApplication::processEvents();
+            box = b.frameGeometry();
+            ok = okIn(b).translated(b.geometry().topLeft());
+            desktop = b.screen()->availableGeometry();
+            auto *scroller = b.findChild<QScrollArea *>();
+            if (!scroller)
+                return;
+            range = scroller->verticalScrollBar()->maximum();
+            scroller->verticalScrollBar()->setValue(range);
+            QApplication::processEvents();
+            // Scrolled to its end, the text's last line is in sight.
+            const QWidget *text = scroller->widget();
+            lastLineBottom = text->mapTo(&b, QPoint(0, text->height())).y();
+            viewportBottom = scroller->viewport()->mapTo(&b, QPoint(0, scroller->viewport()->height())).y();
+        });
+        QVERIFY(seen);
+        QVERIFY2(desktop.contains(box), qPrintable(QStringLiteral("a box at %1,%2 %3 x %4 on a desktop of %5 x %6")
+                                                       .arg(box.x()).arg(box.y()).arg(box.width())
+                                                       .arg(box.height()).arg(desktop.width()).arg(desktop.height())));
+        QVERIFY(box.contains(ok));
+        QVERIFY2(range > 0, "the text does not scroll");
+        QVERIFY(lastLineBottom <= viewportBottom + 1);
+    }
+
+    // A short text on the same screen needs no scrolling.
+    void aShortTextDoesNotScroll()
+    {
+        TestApp app;
+        showOnWindow(app, ScreenId::Oxo1, QSize(3840, 2160));
+        bool seen = false, scrolls = true;
+        withRealBox(QStringLiteral("Een gelijk spel !"), MessageBoxes::kTitle, [&](QMessageBox &b) {
+            seen = true;
+            scrolls = b.findChild<QScrollArea *>() != nullptr;
+        });
+        QVERIFY(seen);
+        QVERIFY(!scrolls);
+    }
+
+    // The screen below grows while the box is open (another resolution): the box takes the
+    // new scale, and stays inside the desktop.
+    void anOpenBoxFollowsTheScreenBelow()
+    {
+        TestApp app;
+        Screen &s = showOnWindow(app, ScreenId::Oxo1, QSize(800, 600));
+        bool seen = false;
+        int before = 0, after = 0;
+        double grown = 0;
+        QRect box, desktop;
+        withRealBox(QStringLiteral("X wint !"), MessageBoxes::kTitle, [&](QMessageBox &b) {
+            seen = true;
+            before = pixels(b.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))->font());
+            s.resize(QSize(1920, 1080));
+            QTest::qWait(50);
+            grown = boardScale(s);
+            after = pixels(b.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))->font());
+            box = b.frameGeometry();
+            desktop = b.screen()->availableGeometry();
+        });
+        QVERIFY(seen);
+        QVERIFY(grown > 1.8);
+        QVERIFY2(std::abs(after - before * grown) <= before * grown * 0.06,
+                 qPrintable(QStringLiteral("%1 px, then %2 px beside a board at %3").arg(before).arg(after).arg(grown)));
+        QVERIFY(desktop.contains(box));
     }
 
     void menusGrowWithTheBoard_data()

@@ -28,10 +28,25 @@ Screen::Screen(Context &ctx, ScreenId id, const QString &caption, QColor backgro
     QPalette pal = palette();
     pal.setColor(QPalette::Window, background);
     setPalette(pal);
-    if (kind == WindowKind::Maximised)
+    if (kind == WindowKind::Maximised) {
         setWindowButtons(buttons_);
-    else
+        // A teacher showing the game on a whiteboard hides the desktop's panels with F11.
+        auto *fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
+        QObject::connect(fullScreen, &QShortcut::activated, this, [this] {
+            ctx_.screens.setFullScreen(!ctx_.screens.fullScreen());
+            showInItsWindowState();
+        });
+    } else {
         setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    }
+}
+
+void Screen::showInItsWindowState()
+{
+    if (ctx_.screens.fullScreen())
+        showFullScreen();
+    else
+        showMaximized();
 }
 
 void Screen::setWindowButtons(WindowButtons buttons)
@@ -65,7 +80,7 @@ void Screen::showScreen()
         // already fills the screen.
         if (where && !isVisible())
             setGeometry(where->availableGeometry());
-        showMaximized();
+        showInItsWindowState();
     } else {
         if (where) {
             // A small screen keeps its share of the monitor: drawn for 800 x 600, it grows with

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFocusFrame>
 #include <QFontInfo>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -36,6 +37,66 @@ namespace {
 
 // A focus frame is no control of its own for a screen reader and takes no clicks; this one
 // lies over its area (a control's own frame would clip it) and follows the focus itself.
+// Watches every key, click and tap the window system delivers.
+class InputWatch : public QObject {
+public:
+    static InputWatch &instance()
+    {
+        static QPointer<InputWatch> watch;
+        if (!watch)
+            watch = new InputWatch;
+        return *watch;
+    }
+
+    bool keyboard = true;
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> listeners;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        // Only what the window system delivers: a screen reader's press or a key the game
+        // sends itself says nothing of what the child holds.
+        if (e->spontaneous()) {
+            switch (e->type()) {
+            case QEvent::KeyPress:
+                if (!isModifier(static_cast<QKeyEvent *>(e)->key()))
+                    set(true);
+                break;
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::TouchBegin:
+            case QEvent::TabletPress:
+                set(false);
+                break;
+            default:
+                break;
+            }
+        }
+        return false;
+    }
+
+private:
+    InputWatch() : QObject(qApp) { qApp->installEventFilter(this); }
+
+    static bool isModifier(int key)
+    {
+        return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta
+               || key == Qt::Key_AltGr || key == Qt::Key_Super_L || key == Qt::Key_Super_R;
+    }
+
+    void set(bool on)
+    {
+        if (on == keyboard)
+            return;
+        keyboard = on;
+        std::erase_if(listeners, [](const auto &l) { return l.first.isNull(); });
+        const auto now = listeners;
+        for (const auto &[context, changed] : now)
+            if (context)
+                changed();
+    }
+};
+
 class FocusRing : public QFocusFrame {
 public:
     FocusRing(QWidget *area, std::function<double()> scale)
@@ -45,6 +106,7 @@ public:
         hide();
         area->installEventFilter(this);
         QObject::connect(qApp, &QApplication::focusChanged, this, [this] { follow(); });
+        onKeyboardUseChanged(this, [this] { follow(); });
     }
 
 protected:
@@ -125,7 +187,7 @@ private:
             if (control_)
                 control_->installEventFilter(this);
         }
-        if (!control_) {
+        if (!control_ || !keyboardInUse()) {
             hide();
             return;
         }
@@ -232,6 +294,16 @@ private:
 
 } // namespace
 
+bool keyboardInUse()
+{
+    return InputWatch::instance().keyboard;
+}
+
+void onKeyboardUseChanged(QObject *context, std::function<void()> changed)
+{
+    InputWatch::instance().listeners.emplace_back(context, std::move(changed));
+}
+
 void showFocusRing(DesignCanvas *canvas)
 {
     new FocusRing(canvas, [canvas] { return canvas->designScale(); });
@@ -240,6 +312,11 @@ void showFocusRing(DesignCanvas *canvas)
 void showFocusRing(QWidget *area, double designScale)
 {
     new FocusRing(area, [designScale] { return designScale; });
+}
+
+void showFocusRing(QWidget *area, std::function<double()> designScale)
+{
+    new FocusRing(area, std::move(designScale));
 }
 
 namespace {

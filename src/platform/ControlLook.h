@@ -5,7 +5,10 @@
 #include <QColor>
 #include <QRect>
 
+#include <functional>
+
 class QAbstractScrollArea;
+class QObject;
 class QPainter;
 class QScrollBar;
 class QWidget;
@@ -22,7 +25,15 @@ void showFocusRing(DesignCanvas *canvas);
 // The same ring over a window of its own (a message box), at the scale of the screen it
 // stands over.
 void showFocusRing(QWidget *area, double designScale);
+// ... at a scale that may change while the window is open.
+void showFocusRing(QWidget *area, std::function<double()> designScale);
 inline constexpr char kOwnFocusMark[] = "kruizelOwnFocusMark";
+
+// Whether the child plays by the keyboard now: from a key until the next click or tap, as
+// desktops show their focus marks. The game starts as if a key had been pressed.
+bool keyboardInUse();
+// Calls `changed` whenever keyboardInUse() changes, for as long as `context` lives.
+void onKeyboardUseChanged(QObject *context, std::function<void()> changed);
 
 // Fills a frame width pixels wide just inside r: the game's focus marks are drawn of these.
 void fillFrame(QPainter &p, QRect r, int width, QColor colour);

@@ -4,6 +4,7 @@
 #include "platform/Controls.h"
 #include "platform/DataFolder.h"
 #include "platform/DesignCanvas.h"
+#include "platform/MessageBox.h"
 #include "platform/Scheduler.h"
 
 #include <QApplication>
@@ -213,146 +214,13 @@ QWidget *ownerOfBox()
     return active;
 }
 
-// A message box drawn at the scale of its screen. Qt sizes a box for the desktop's small
-// print (at most 500 pixels wide before it wraps, 1000 in all); with grown text the box
-// grows with it, so its lines break where they break at the design size.
-class ScaledMessageBox : public QMessageBox {
-public:
-    ScaledMessageBox(Icon icon, const QString &title, const QString &text, QWidget *owner, double designScale)
-        : QMessageBox(icon, title, text, QMessageBox::Ok, owner), scale_(std::max(1.0, designScale))
-    {
-        // Its OK button shows the focus as the game's controls do.
-        showFocusRing(this, scale_);
-    }
-
-    // Text, button and icon as large beside the board as base is at the design size.
-    void grow(const QFont &base)
-    {
-        QAbstractButton *ok = button(QMessageBox::Ok);
-        setFont(base);
-        const QSize okAtDesign = ok ? ok->sizeHint() : QSize();
-        setFont(grownFont(base, scale_));
-        if (scale_ <= 1.0)
-            return;
-        if (QLayout *grid = layout()) {
-            const QMargins m = grid->contentsMargins();
-            grid->setContentsMargins(qRound(m.left() * scale_), qRound(m.top() * scale_), qRound(m.right() * scale_),
-                                     qRound(m.bottom() * scale_));
-        }
-        if (ok) {
-            ok->setIconSize(ok->iconSize() * scale_);
-            ok->setMinimumSize(okAtDesign * scale_);
-        }
-    }
-
-protected:
-    bool event(QEvent *e) override
-    {
-        const bool done = QMessageBox::event(e);
-        if (e->type() == QEvent::LayoutRequest)
-            fit();
-        return done;
-    }
-    void showEvent(QShowEvent *e) override
-    {
-        QMessageBox::showEvent(e);
-        fit();
-    }
-
-private:
-    void fit()
-    {
-        if (!isVisible())
-            return;
-        growIcon();
-        if (!layout())
-            return;
-        // The window's title needs its room too, with the title bar's buttons beside it: Qt
-        // sizes the box by its text alone.
-        const QFontMetrics metrics(font());
-        const int titleNeeds = metrics.horizontalAdvance(windowTitle()) + 6 * metrics.height();
-        if (scale_ <= 1.0) {
-            const int need = screen() ? std::min(titleNeeds, screen()->availableGeometry().width()) : titleNeeds;
-            if (width() < need)
-                place(need, layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(need) : height());
-            return;
-        }
-        auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
-        QScreen *where = screen();
-        if (!label || !where)
-            return;
-        const QRect desktop = where->availableGeometry();
-        const int room = desktop.width() - 2 * style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
-        const int softLimit = std::min(room, static_cast<int>(500 * scale_));
-        label->setWordWrap(false);
-        int width = layout()->totalMinimumSize().width();
-        if (width > softLimit) {
-            // Word wrap again (Qt may have left it breaking anywhere).
-            label->setWordWrap(true);
-            width = std::min(room, std::max(softLimit, layout()->totalMinimumSize().width()));
-        }
-        width = std::max(width, std::min(room, titleNeeds));
-        const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
-                                                         : layout()->totalMinimumSize().height();
-        place(width, height);
-    }
-
-    // A fixed size, centred again over the owner's window, all of it inside the desktop.
-    void place(int width, int height)
-    {
-        if (size() == QSize(width, height))
-            return;
-        QScreen *where = screen();
-        if (!where)
-            return;
-        const QRect desktop = where->availableGeometry();
-        setFixedSize(width, height);
-        // Qt placed the box for its first size: centre it again over its screen, all of it
-        // inside the desktop.
-        QRect placed(QPoint(), frameGeometry().size());
-        placed.moveCenter(parentWidget() ? parentWidget()->window()->frameGeometry().center() : desktop.center());
-        placed.moveLeft(std::clamp(placed.left(), desktop.left(), std::max(desktop.left(), desktop.right() - placed.width())));
-        placed.moveTop(std::clamp(placed.top(), desktop.top(), std::max(desktop.top(), desktop.bottom() - placed.height())));
-        move(placed.topLeft());
-    }
-
-    // The warning sign is the game's own, drawn at the device's pixels as large as the text
-    // asks (the desktop's sign exists only in small sizes). Qt sets its own as it shows the box.
-    void growIcon()
-    {
-        auto *iconLabel = findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label"));
-        if (!iconLabel || icon() != QMessageBox::Warning)
-            return;
-        const int side = qRound(style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this) * scale_);
-        const qreal ratio = devicePixelRatioF();
-        const QSize pixels = QSize(side, side) * ratio;
-        if (!sign_.isNull() && sign_.size() == pixels && iconLabel->pixmap().cacheKey() == sign_.cacheKey())
-            return;
-        sign_ = renderDesign(QStringLiteral("waarschuwing.svg"), pixels);
-        if (sign_.isNull())
-            return;
-        sign_.setDevicePixelRatio(ratio);
-        iconLabel->setPixmap(sign_);
-    }
-
-    double scale_;
-    QPixmap sign_;
-};
 } // namespace
 
 void QtMessageBoxes::show(const QString &text, const QString &title, Icon icon)
 {
-    QWidget *owner = ownerOfBox();
-    const DesignCanvas *canvas = DesignCanvas::of(owner);
-    const double scale = canvas ? canvas->designScale() : 1.0;
-    ScaledMessageBox box(icon == Icon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon, title, text,
-                         owner, scale);
+    FittedMessageBox box(icon == Icon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon, title, text,
+                         ownerOfBox());
     box.setWindowModality(Qt::ApplicationModal);
-    // Read by children: larger than the desktop's small print, and as large beside the board
-    // on a big screen as on a small one.
-    QFont font = box.font();
-    font.setPointSizeF(std::max(12.0, font.pointSizeF() * 1.3));
-    box.grow(font);
     std::optional<Scheduler::ModalHold> hold;
     if (scheduler_)
         hold.emplace(*scheduler_);
