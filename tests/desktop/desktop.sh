@@ -20,7 +20,10 @@ done
 rm -rf "$work" && mkdir -p "$work" || exit 1
 work=$(cd "$work" && pwd)
 
-dbus-run-session -- bash -s "$here" "$game" "$work" "$@" <<'INNER'
+# The session's bus daemon complains of its file limit on stderr: its own stderr goes to a log,
+# the test's to fd 3, the terminal's.
+dbus-run-session -- bash -s "$here" "$game" "$work" "$@" 3>&2 2>"$work/session.log" <<'INNER'
+exec 2>&3 3>&-
 here=$1 game=$2 work=$3
 shift 3
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/at-spi.log" 2>&1 &

@@ -1,14 +1,14 @@
 #!/usr/bin/python3
 """The real game on a real X server with openbox, played with the mouse as a child plays it.
 
-Every message box must stand still, keep the processor quiet, lie inside the screen with its
-OK button, and close on one click on that OK; the other windows the game opens must not move
-or resize themselves once they are shown. Controls are found over AT-SPI, windows through the
-X server (xwininfo, xdotool, xprop), clicks go through XTest.
+Every message box must stand still, lie inside the screen with its OK button, keep the game's
+processor quiet, and close on one click on that OK, after which the game goes on; the other
+windows the game opens must not move or resize themselves once shown. Controls are found over
+AT-SPI, windows through the X server (xdotool, xwininfo, xprop); clicks go through XTest.
 
 Usage: play.py GAME_FOLDER WORK_FOLDER [SIZE...]
-Run inside a session bus with the accessibility bus on it (desktop.sh does that). SIZE is
-WxH (default: the four sizes below); "resolution" runs the screen-size change on Xorg.
+SIZE is WxH, or "resized" for the screen-size change on Xorg (default: all of them). It runs
+inside a session bus with the accessibility bus on it: desktop.sh starts it so.
 """
 import os
 import re
@@ -17,26 +17,30 @@ import signal
 import subprocess
 import sys
 import time
+import traceback
 
 import pyatspi
 from gi.repository import Atspi
 
 SIZES = ["1024x768", "1280x800", "1920x1080", "3840x2160"]
-READINGS = 20          # geometry readings of a box or a window at rest ...
+READINGS = 20          # geometry readings of a window at rest ...
 READING_STEP = 0.1     # ... one every 100 ms: 2 s in all
 CPU_CEILING = 10.0     # per cent of one core while a box is open (a spinning box takes ~90)
-CLOSE_LIMIT = 5.0      # seconds for a clicked box to go (a limit, not what it takes)
+CLOSE_LIMIT = 5.0      # seconds for a clicked box to go: a limit, not what it takes
+MATCH = 20             # games in a match, the default
 
 GAME_ENDS_1 = ["X wint !", "O wint !", "Een gelijk spel !"]
 GAME_ENDS = ["Jij wint deze beurt !", "De computer wint !", "Niemand wint !"]
 GAME_ENDS_5 = ["Jij wint deze beurt !", "De computer wint !", "Gelijk spel ! Niemand wint !"]
 GAME_ENDS_7 = ["Jij bent de winnaar !", "De computer heeft gewonnen !", "Gelijk spel ! Niemand wint !"]
+TAKEN_7 = ["Dit vakje werd reeds gebruikt !"]
+TIME_UP = ["De computer wint !"]
 MATCH_ENDS = [
     "Je hebt gewonnen van de computer ! Kies in het menu voor 'Opnieuw spelen' of 'Stoppen'.",
     "Je werd verslagen door de computer ! Kies in het menu voor 'Opnieuw spelen' of 'Stoppen'.",
     "Het spel eindigde onbeslist ! Kies in het menu voor 'Opnieuw spelen' of 'Stoppen'.",
 ]
-HELP_1 = "\n".join([
+HELP_1 = ["\n".join([
     "1. De bedoeling van het spel is als eerste 3 dezelfde tekens (X of O) op een rij te hebben.",
     "     -> dit mag zowel verticaal, horizontaal als diagonaal",
     "     -> je begint met het spel in te stellen :",
@@ -52,7 +56,7 @@ HELP_1 = "\n".join([
     "4. Je kan de achtergrondmuziek in- en uitschakelen.",
     "",
     "5. Met 'Stoppen' beëindig je het spel.",
-])
+])]
 TITLES = {
     1: "VLINKE TAZEN - KRUIZEL 1 - MET KLEURENWISSEL",
     2: "VLINKE TAZEN - KRUIZEL 2 - TEGEN DE TIJD",
@@ -61,8 +65,12 @@ TITLES = {
     5: "VLINKE TAZEN - KRUIZEL 5 - DE ZEEROVERS",
     7: "VLINKE TAZEN - KRUIZEL 7 - ONOVERWINNELIJK",
 }
-CELLS = ["Vakje %d" % n for n in range(1, 10)]
-EMPTY = "leeg"  # what a screen reader hears for an empty cell
+INTRO = "Kruizel"  # the Intro carries the program's name, as a box does, but is no dialog
+INFO = "TORVEL - Uw partner in educatieve software"
+LOADING = "VLINKE TAZEN - KRUIZEL"
+END = "VLINKE TAZEN"
+CELLS = ["Vakje 1", "Vakje 2", "Vakje 3", "Vakje 4", "Vakje 5", "Vakje 6", "Vakje 7", "Vakje 8", "Vakje 9"]
+EMPTY = "leeg"  # what a screen reader hears of an empty cell
 
 
 class Fail(Exception):
@@ -70,7 +78,7 @@ class Fail(Exception):
 
 
 def run(*cmd, check=True):
-    done = subprocess.run(cmd, capture_output=True, text=True, timeout=30)
+    done = subprocess.run(cmd, capture_output=True, text=True, timeout=60)
     if check and done.returncode != 0:
         raise Fail("%s: %s" % (" ".join(cmd), done.stderr.strip() or "exit %d" % done.returncode))
     return done.stdout
@@ -87,8 +95,6 @@ def wait_for(what, limit, step=0.1):
             return None
         time.sleep(step)
 
-
-# ---- the desktop: an X server, openbox, the game ------------------------------------------
 
 class Rect:
     def __init__(self, x, y, w, h):
@@ -111,6 +117,8 @@ class Rect:
         return "%dx%d%+d%+d" % (self.w, self.h, self.x, self.y)
 
 
+# ---- the desktop and the game ---------------------------------------------------------------
+
 class Desktop:
     """An X server of one size with openbox on it: Xvfb, or Xorg with the dummy video driver
     where the size must change while the game runs (Xvfb cannot change its size)."""
@@ -120,21 +128,18 @@ class Desktop:
         self.procs = []
 
     def start(self):
-        if self.xorg:
-            self.display = self._start_xorg()
-        else:
-            self.display = self._start_xvfb()
+        self.display = self._start_xorg() if self.xorg else self._start_xvfb()
         os.environ["DISPLAY"] = self.display
         if not wait_for(lambda: subprocess.run(["xdpyinfo"], capture_output=True).returncode == 0, 20):
-            raise Fail("the X server %s did not answer" % self.display)
+            raise Fail("the X server %s does not answer" % self.display)
         self._spawn(["openbox"], "openbox.log")
-        # openbox is up once it owns the window manager's selection of screen 0
-        if not wait_for(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in run("xprop", "-root", check=False), 20):
+        # openbox is up once it names itself on the root window
+        if not wait_for(lambda: "window id" in run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False), 20):
             raise Fail("openbox did not start")
 
     def _spawn(self, cmd, log, **kw):
-        out = open(os.path.join(self.work, log), "a")
-        p = subprocess.Popen(cmd, stdout=out, stderr=subprocess.STDOUT, **kw)
+        with open(os.path.join(self.work, log), "a") as out:
+            p = subprocess.Popen(cmd, stdout=out, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL, **kw)
         self.procs.append(p)
         return p
 
@@ -159,7 +164,7 @@ class Desktop:
         self._spawn(["Xorg", ":%d" % n, "-config", conf, "-logfile", os.path.join(self.work, "Xorg.log"),
                      "-noreset", "-nolisten", "tcp", "vt8", "-novtswitch"], "xorg.out")
         if not wait_for(lambda: os.path.exists("/tmp/.X11-unix/X%d" % n), 20):
-            raise Fail("Xorg did not start (see %s/Xorg.log)" % self.work)
+            raise Fail("Xorg did not start (see %s)" % os.path.join(self.work, "Xorg.log"))
         return ":%d" % n
 
     def screen(self):
@@ -171,8 +176,8 @@ class Desktop:
         self.size = size
 
     def screenshot(self, name):
-        path = os.path.join(self.work, re.sub(r"[^A-Za-z0-9.-]+", "-", name) + ".png")
-        subprocess.run(["import", "-window", "root", path], capture_output=True, timeout=60)
+        path = os.path.join(self.work, re.sub(r"[^A-Za-z0-9.]+", "-", name).strip("-") + ".png")
+        subprocess.run(["import", "-window", "root", path], capture_output=True, timeout=120)
         return path
 
     def stop(self):
@@ -188,7 +193,7 @@ class Desktop:
         self.procs = []
 
 
-# Two modes the screen switches between with xrandr; the pointer and keyboard come from XTest.
+# Two modes that xrandr switches between; pointer and keyboard come from XTest alone.
 XORG_CONF = """
 Section "ServerFlags"
     Option "AutoAddDevices" "false"
@@ -223,13 +228,15 @@ EndSection
 
 
 class Game:
-    """The game's process and its accessible application."""
+    """The game's process and what a screen reader sees of it."""
 
     def __init__(self, folder, work):
         env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
-        self.log = open(os.path.join(work, "game.log"), "a")
-        self.proc = subprocess.Popen(["./kruizel"], cwd=folder, env=env, stdout=self.log, stderr=subprocess.STDOUT)
+        with open(os.path.join(work, "game.log"), "a") as log:
+            self.proc = subprocess.Popen(["./kruizel"], cwd=folder, env=env, stdout=log,
+                                         stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL)
         self.pid = self.proc.pid
+        self._cells = {}
         self.app = wait_for(self._find_app, 30)
         if self.app is None:
             raise Fail("the game did not come on the accessibility bus")
@@ -241,7 +248,7 @@ class Game:
             try:
                 if app is not None and app.get_process_id() == self.pid:
                     return app
-            except Exception:
+            except Exception:  # an application gone meanwhile
                 pass
         return None
 
@@ -261,12 +268,17 @@ class Game:
             return []
 
     def frame(self, variant=None, title=None):
-        """The game's window with that title that is on the screen."""
+        """The game's window with the variant's title (or this title) that is shown."""
         title = title or TITLES[variant]
         for w in self.windows():
-            if showing(w) and w.getRoleName() == "frame" and w.name == title:
+            if showing(w) and w.getRole() == pyatspi.ROLE_FRAME and w.name == title:
                 return w
         return None
+
+    def variant(self):
+        """The variant whose screen is shown, or None."""
+        shown = {w.name for w in self.windows() if showing(w)}
+        return next((n for n, title in TITLES.items() if title in shown), None)
 
     def box(self):
         """The open message box, as a screen reader sees it."""
@@ -274,6 +286,25 @@ class Game:
             if showing(w) and w.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG):
                 return w
         return None
+
+    def board(self, frame):
+        """What the nine cells of that screen hold, as a screen reader hears them ("leeg", a
+        mark), or None without a board. The cells are looked up once per screen."""
+        try:
+            key = frame.path
+            if key not in self._cells:
+                found = {c.name: c for c in find_all(frame, role=pyatspi.ROLE_PUSH_BUTTON) if c.name in CELLS}
+                if len(found) < 9:
+                    return None
+                self._cells[key] = [found[name] for name in CELLS]
+            return [c.description for c in self._cells[key]]
+        except Exception:  # the screen went meanwhile
+            self._cells.pop(key, None)
+            return None
+
+    def cell(self, frame, n):
+        self.board(frame)
+        return self._cells[frame.path][n - 1]
 
     def stop(self):
         if self.alive():
@@ -285,7 +316,7 @@ class Game:
                 self.proc.wait()
 
 
-# ---- AT-SPI ---------------------------------------------------------------------------------
+# ---- AT-SPI, the mouse, the keyboard ------------------------------------------------------
 
 def showing(acc):
     try:
@@ -295,17 +326,23 @@ def showing(acc):
 
 
 def find_all(root, name=None, role=None):
-    """Every shown accessible under root with that name (or prefix, ending in '*') and role."""
+    """Every shown accessible under root with that role and name (a name ending in '*' is a
+    prefix)."""
     found = []
+
+    def matches(acc):
+        if role is not None and acc.getRole() != role:
+            return False
+        if name is None or acc.name == name:
+            return True
+        return name.endswith("*") and acc.name.startswith(name[:-1])
 
     def walk(acc):
         for child in acc:
-            if child is None or not showing(child):
-                continue
-            if ((name is None or child.name == name or (name.endswith("*") and child.name.startswith(name[:-1])))
-                    and (role is None or child.getRole() == role)):
-                found.append(child)
-            walk(child)
+            if child is not None and showing(child):
+                if matches(child):
+                    found.append(child)
+                walk(child)
     try:
         walk(root)
     except Exception:  # a window closed meanwhile
@@ -323,32 +360,6 @@ def extents(acc):
     return Rect(e.x, e.y, e.width, e.height)
 
 
-def text_of(box):
-    labels = [l.name for l in find_all(box, role=pyatspi.ROLE_LABEL) if l.name]
-    return "\n".join(labels).replace("\r\n", "\n")
-
-
-def cells_of(frame):
-    """The nine cells in their order (one walk over the screen), or None without a board."""
-    found = {c.name: c for c in find_all(frame, role=pyatspi.ROLE_PUSH_BUTTON) if c.name in CELLS}
-    return [found[name] for name in CELLS] if len(found) == 9 else None
-
-
-def board(frame):
-    """What the nine cells hold, as a screen reader hears it, or None without a board."""
-    cells = cells_of(frame)
-    try:
-        return cells and [c.description for c in cells]
-    except Exception:
-        return None
-
-
-def marks(cells):
-    return sum(1 for c in cells if c != EMPTY)
-
-
-# ---- the mouse and the keyboard ------------------------------------------------------------
-
 def click_at(x, y):
     run("xdotool", "mousemove", str(x), str(y), "click", "1")
 
@@ -361,42 +372,49 @@ def key(name):
     run("xdotool", "key", name)
 
 
+def marks(cells):
+    return sum(1 for c in cells if c != EMPTY)
+
+
 # ---- X windows ----------------------------------------------------------------------------
 
-def visible_windows(title):
+def visible_windows(title, dialog=False):
+    """The shown X windows with exactly this title, boxes (dialogs) or not."""
     out = run("xdotool", "search", "--onlyvisible", "--name", "^%s$" % re.escape(title), check=False)
-    return [int(w) for w in out.split()]
-
-
-def is_dialog(wid):
-    return "_NET_WM_WINDOW_TYPE_DIALOG" in run("xprop", "-id", str(wid), "_NET_WM_WINDOW_TYPE", check=False)
+    found = []
+    for wid in out.split():
+        kind = run("xprop", "-id", wid, "_NET_WM_WINDOW_TYPE", check=False)
+        if ("_NET_WM_WINDOW_TYPE_DIALOG" in kind) == dialog:
+            found.append(int(wid))
+    return found
 
 
 def geometry(wid):
-    """The window's place and size on the screen and that of its frame, or None once it is
-    gone or no longer shown."""
-    info = subprocess.run(["xwininfo", "-id", str(wid)], capture_output=True, text=True).stdout
-    if "IsViewable" not in info:
+    """The window's place and size on the screen, and its window manager's frame around it;
+    None once it is gone or no longer shown."""
+    try:
+        info = run("xwininfo", "-id", str(wid))
+        if "IsViewable" not in info:
+            return None
+        client = frame = _rect(info)
+        tree = run("xwininfo", "-tree", "-id", str(wid))
+        parent = re.search(r"Parent window id: (0x[0-9a-f]+)", tree).group(1)
+        if parent != re.search(r"Root window id: (0x[0-9a-f]+)", tree).group(1):
+            frame = _rect(run("xwininfo", "-id", parent))
+        return client, frame
+    except (Fail, AttributeError):  # gone between two questions
         return None
-    client = _rect(info)
-    tree = subprocess.run(["xwininfo", "-tree", "-id", str(wid)], capture_output=True, text=True).stdout
-    parent = re.search(r"Parent window id: (0x[0-9a-f]+)", tree)
-    frame = client
-    root = re.search(r"Root window id: (0x[0-9a-f]+)", tree)
-    if parent and root and parent.group(1) != root.group(1):
-        frame = _rect(subprocess.run(["xwininfo", "-id", parent.group(1)], capture_output=True, text=True).stdout)
-    return client, frame
 
 
 def _rect(info):
-    v = {k: int(re.search(k + r":\s+(-?\d+)", info).group(1))
-         for k in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")}
-    return Rect(v["Absolute upper-left X"], v["Absolute upper-left Y"], v["Width"], v["Height"])
+    v = [int(re.search(k + r":\s+(-?\d+)", info).group(1))
+         for k in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")]
+    return Rect(*v)
 
 
-def readings(wid, game, count=READINGS, until_gone=False):
-    """Geometry readings one step apart, with the game's processor share over them.
-    until_gone: read while the window is shown (at most count), not a fixed number."""
+def readings(wid, game, count, until_gone=False):
+    """Geometry readings one step apart, and the game's processor share over them.
+    until_gone: read while the window is shown, at most count times."""
     seen = []
     cpu0, t0 = game.cpu_seconds(), time.monotonic()
     for i in range(count):
@@ -408,27 +426,24 @@ def readings(wid, game, count=READINGS, until_gone=False):
         seen.append(g)
         time.sleep(READING_STEP)
     cpu = 100 * (game.cpu_seconds() - cpu0) / (time.monotonic() - t0) if game.alive() else 0.0
+    if not seen:
+        raise Fail("the window went before it could be read")
     return seen, cpu
 
 
-def describe_change(seen):
+def restless(seen):
+    """What changed over the readings, or None when they are all equal."""
+    if len(set(seen)) == 1:
+        return None
     clients = sorted({str(c) for c, _ in seen})
     frames = sorted({str(f) for _, f in seen})
-    return "client %s, frame %s" % (" / ".join(clients), " / ".join(frames))
+    return "client %s, frame %s in %d readings" % (" / ".join(clients), " / ".join(frames), len(seen))
 
 
-# ---- reaching a variant, a menu item, a box -----------------------------------------------
-
-def shown_variant(game):
-    for n in TITLES:
-        if game.frame(n):
-            return n
-    return None
-
+# ---- getting about the game by mouse ------------------------------------------------------
 
 def menu(game, frame, *path):
-    """Opens the menu by mouse and clicks through the items named (a name ending in '*' is a
-    prefix: variant 7's menu spells one variant otherwise)."""
+    """Opens the menu with a click and clicks through the items named."""
     top = find(frame, "Menu : dit spel gebruiken", pyatspi.ROLE_MENU_ITEM)
     if top is None:
         raise Fail("no menu 'Menu : dit spel gebruiken' on '%s'" % frame.name)
@@ -444,19 +459,21 @@ def menu(game, frame, *path):
 
 def go_to(game, variant):
     """Shows the variant's screen, through 'Ander spel' from whichever variant is shown."""
-    if game.frame(variant):
-        return game.frame(variant)
-    now = shown_variant(game)
+    frame = game.frame(variant)
+    if frame:
+        return frame
+    now = game.variant()
     if now is None:
-        raise Fail("no variant screen is shown")
+        raise Fail("no variant's screen is shown")
+    # Variant 7's menu names variant 5 otherwise ("Kruizel 5 - Zeerovers"): a prefix does.
     menu(game, game.frame(now), "Ander spel", "Kruizel %d -*" % variant)
     frame = wait_for(lambda: game.frame(variant), 10)
     if frame is None:
-        raise Fail("'Ander spel' did not open variant %d" % variant)
+        raise Fail("'Ander spel' did not show variant %d" % variant)
     return frame
 
 
-def start_match(game, frame):
+def start_match(frame):
     """Clicks "Starten" if the settings are still shown."""
     starten = find(frame, "Starten", pyatspi.ROLE_PUSH_BUTTON)
     if starten is not None:
@@ -465,72 +482,80 @@ def start_match(game, frame):
             raise Fail("'Starten' did not start the match")
 
 
-def wait_for_box(game, limit=10):
-    """The box the game opened: its accessible and its X window, once openbox shows it."""
-    acc = wait_for(game.box, limit)
-    if acc is None:
-        return None
-    title = acc.name
-    wid = wait_for(lambda: [w for w in visible_windows(title) if is_dialog(w)], 10)
-    if not wid:
-        raise Fail("the box '%s' is on the accessibility bus but not on the screen" % title)
-    return Box(acc, wid[-1])
-
-
 class Box:
+    """An open message box: its accessible, its X window, its text and its OK button."""
+
     def __init__(self, acc, wid):
         self.acc, self.wid = acc, wid
-        self.title = acc.name
-        self.text = text_of(acc)
+        labels = [l.name for l in find_all(acc, role=pyatspi.ROLE_LABEL) if l.name]
+        self.text = "\n".join(labels).replace("\r\n", "\n")
         self.ok = find(acc, "OK", pyatspi.ROLE_PUSH_BUTTON)
 
 
+def wait_for_box(game, limit):
+    """The box the game opened once openbox shows it, or None if none opens within limit."""
+    acc = wait_for(game.box, limit)
+    if acc is None:
+        return None
+    wid = wait_for(lambda: visible_windows(acc.name, dialog=True), 10)
+    if not wid:
+        raise Fail("the box '%s' is on the accessibility bus but not on the screen" % acc.name)
+    return Box(acc, wid[-1])
+
+
 def play(game, frame, move, limit=12):
-    """Plays moves, each on an empty cell, until a box opens; move(n) plays cell n (1..9)."""
+    """Plays the first empty cell, again and again, until a box opens; move(n) plays cell n."""
     for _ in range(limit):
-        cells = board(frame)
+        cells = game.board(frame)
         if cells is None:
             raise Fail("no board on '%s'" % frame.name)
-        empty = [i for i, c in enumerate(cells) if c == EMPTY]
-        if not empty:
+        if EMPTY not in cells:
             raise Fail("the board is full and no box came")
-        n = empty[0]
+        n = cells.index(EMPTY)
         move(n + 1)
-        # The computer answers inside the child's move, and a box opens inside it too.
-        changed = wait_for(lambda: game.box() or (board(frame) or cells)[n] != EMPTY, 10)
-        if not changed:
+        # The computer answers inside the child's move, and a box opens inside it too: once
+        # the move shows, any box has opened.
+        if not wait_for(lambda: game.box() or (game.board(frame) or cells)[n] != EMPTY, 10):
             raise Fail("playing cell %d changed nothing" % (n + 1))
-        # The box opens inside the move that ends the game: once the move shows, so does a box.
         box = wait_for_box(game, 0)
         if box:
             return box
     raise Fail("no box after %d moves" % limit)
 
 
-def by_click(frame):
-    return lambda n: click(find(frame, "Vakje %d" % n, pyatspi.ROLE_PUSH_BUTTON))
+def clicks(game, frame):
+    return lambda n: click(game.cell(frame, n))
 
 
-# One function per way of reaching a box: each starts from whatever variant is shown.
+def close_by_click(game, box):
+    if box.ok is None:
+        raise Fail("the box has no OK button")
+    click(box.ok)
+    if not wait_for(lambda: geometry(box.wid) is None, CLOSE_LIMIT):
+        raise Fail("one click on OK did not close it (within %g s)" % CLOSE_LIMIT)
+
+
+# ---- one function per way of reaching a box; each starts from whichever variant is shown ----
 
 def end_of_game(variant):
     def reach(game):
         frame = go_to(game, variant)
-        start_match(game, frame)
-        return play(game, frame, by_click(frame))
+        start_match(frame)
+        return play(game, frame, clicks(game, frame))
     return reach
 
 
 def end_of_game_by_keys(game):
+    """Variant 5 is played with the digit keys."""
     frame = go_to(game, 5)
-    start_match(game, frame)
+    start_match(frame)
     return play(game, frame, lambda n: key(str(n)))
 
 
 def time_runs_out(game):
     frame = go_to(game, 2)
-    start_match(game, frame)
-    box = wait_for_box(game, 30)  # 6 s by default
+    start_match(frame)
+    box = wait_for_box(game, 30)  # the default time is 6 s
     if box is None:
         raise Fail("no box when the time ran out")
     return box
@@ -538,15 +563,17 @@ def time_runs_out(game):
 
 def taken_cell(game):
     frame = go_to(game, 7)
-    start_match(game, frame)
-    cells = board(frame)
-    if marks(cells) == 0:
-        by_click(frame)(1)
-        wait_for(lambda: marks(board(frame) or []) > 0, 10)
-        cells = board(frame)
-    taken = [i for i, c in enumerate(cells) if c != EMPTY][0]
-    by_click(frame)(taken + 1)
-    box = wait_for_box(game)
+    start_match(frame)
+    played = None
+    if marks(game.board(frame)) == 0:
+        played = 1
+        clicks(game, frame)(played)
+        if not wait_for(lambda: marks(game.board(frame) or [EMPTY]) >= 2, 10):
+            raise Fail("the computer did not answer a mark")
+    # The computer's mark: a second click where the child just clicked would be a double click.
+    taken = [n for n, c in enumerate(game.board(frame), 1) if c != EMPTY and n != played][0]
+    clicks(game, frame)(taken)
+    box = wait_for_box(game, 10)
     if box is None:
         raise Fail("a click on a taken cell opened no box")
     return box
@@ -554,9 +581,8 @@ def taken_cell(game):
 
 def help_box(variant, item):
     def reach(game):
-        frame = go_to(game, variant)
-        menu(game, frame, item)
-        box = wait_for_box(game)
+        menu(game, go_to(game, variant), item)
+        box = wait_for_box(game, 10)
         if box is None:
             raise Fail("'%s' opened no box" % item)
         return box
@@ -564,78 +590,73 @@ def help_box(variant, item):
 
 
 def end_of_match(game):
-    """Variant 3 (its computer plays at random): 20 games, every box closed by a click."""
+    """Variant 3's computer plays at random, so its games are quick: a whole match, every
+    game's box closed by a click."""
     frame = go_to(game, 3)
-    start_match(game, frame)
-    for played in range(20):
-        box = play(game, frame, by_click(frame))
+    start_match(frame)
+    for played in range(1, MATCH + 1):
+        box = play(game, frame, clicks(game, frame))
         if box.text not in GAME_ENDS:
-            raise Fail("game %d ended with '%s'" % (played + 1, box.text))
-        close_by_click(game, box)
-    box = wait_for_box(game)
+            raise Fail("game %d ended with '%s'" % (played, box.text))
+        try:
+            close_by_click(game, box)
+        except Fail as e:
+            raise Fail("the box '%s' of game %d: %s" % (box.text, played, e))
+    box = wait_for_box(game, 10)
     if box is None:
         raise Fail("no box at the end of the match")
     return box
 
 
-def close_by_click(game, box):
-    if box.ok is None:
-        raise Fail("the box '%s' has no OK button" % box.text)
-    click(box.ok)
-    if not wait_for(lambda: geometry(box.wid) is None, CLOSE_LIMIT):
-        raise Fail("one click on OK did not close the box '%s' (within %g s)" % (box.text, CLOSE_LIMIT))
-
-
-# ---- what the game shows once the box is closed -------------------------------------------
+# ---- what the game shows once the box is closed; before is the board behind the box ------
 
 def new_game(variant, most_marks):
     """The same variant goes on with a new game: at most most_marks marks on its board (the
     computer may open it)."""
     def after(game, before):
-        frame = wait_for(lambda: game.frame(variant), 10)
-        cells = frame and wait_for(lambda: (lambda b: b if b and marks(b) <= most_marks else None)(board(frame)), 10)
+        def ready():
+            frame = game.frame(variant)
+            cells = frame and not game.box() and game.board(frame)
+            return cells if cells and marks(cells) <= most_marks else None
+        cells = wait_for(ready, 10)
         if not cells:
-            raise Fail("no new game after the box: the board holds %s" % (frame and board(frame)))
-        return "the next game is ready (%d mark%s)" % (marks(cells), "" if marks(cells) == 1 else "s")
+            frame = game.frame(variant)
+            raise Fail("no new game after the box: the board holds %s" % (frame and game.board(frame)))
+        return "the next game is ready (%d mark%s on the board)" % (marks(cells), "" if marks(cells) == 1 else "s")
     return after
 
 
 def same_board(variant):
     def after(game, before):
-        frame = wait_for(lambda: game.frame(variant), 10)
-        if frame is None or game.box():
+        frame = wait_for(lambda: not game.box() and game.frame(variant), 10)
+        if not frame:
             raise Fail("the screen did not come back after the box")
-        if board(frame) != before:
-            raise Fail("the board changed behind the box: %s, then %s" % (before, board(frame)))
+        if game.board(frame) != before:
+            raise Fail("the board changed behind the box: %s, then %s" % (before, game.board(frame)))
         return "the screen is back, its board unchanged"
     return after
 
 
 def next_screen_5(game, before):
-    """Variant 5 opens a fresh screen for the next game, its board empty."""
+    """Variant 5 plays each game on a screen of its own: the next comes up with an empty board."""
     def fresh():
         frame = game.frame(5)
-        cells = frame and board(frame)
+        cells = frame and game.board(frame)
         return cells and marks(cells) == 0
     if not wait_for(fresh, 15):
-        raise Fail("no fresh variant 5 screen after the box")
+        raise Fail("no fresh screen for the next game after the box")
     return "the next game's screen is up, its board empty"
 
 
 def screen_back(variant):
     def after(game, before):
-        if not wait_for(lambda: game.frame(variant) and not game.box(), 10):
-            raise Fail("variant %d's screen did not come back after the box" % variant)
+        if not wait_for(lambda: not game.box() and game.frame(variant), 10):
+            raise Fail("the screen did not come back after the box")
         return "the screen is back"
     return after
 
 
-# ---- the other windows ----------------------------------------------------------------------
-
-def window_by_title(title, dialog=False):
-    ids = [w for w in visible_windows(title) if is_dialog(w) == dialog]
-    return ids[-1] if ids else None
-
+# ---- the other windows: how each is opened and how it makes way ---------------------------
 
 def opened_by_menu(variant, item):
     def reach(game):
@@ -643,59 +664,65 @@ def opened_by_menu(variant, item):
     return reach
 
 
-def info_closes(game):
-    frame = wait_for(lambda: game.frame(title="TORVEL - Uw partner in educatieve software"), 10)
+def agree(game):
+    """The info screen stays until its button is clicked; it leads back to variant 1."""
+    frame = wait_for(lambda: game.frame(title=INFO), 10)
     button = frame and find(frame, "Ik heb de overeenkomst gelezen en ga *", pyatspi.ROLE_PUSH_BUTTON)
-    if button is None:
+    if not button:
         raise Fail("no button 'Ik heb de overeenkomst gelezen en ga akkoord'")
     click(button)
     if not wait_for(lambda: game.frame(1), 10):
         raise Fail("the button did not lead back to variant 1")
 
 
-def by_itself(then):
-    def ends(game):
-        if not wait_for(then(game), 15):
-            raise Fail("the window did not make way by itself")
-    return ends
+def intro_gone(game):
+    return game.frame(1) and not visible_windows(INTRO)
+
+
+def variant_3_back(game):
+    return game.frame(3)
+
+
+def program_ended(game):
+    return not game.alive()
 
 
 # ---- the table ------------------------------------------------------------------------------
 
 class BoxCase:
+    """A box: how the game gets there, the texts it may say, what shows once it is closed."""
+
     def __init__(self, name, reach, texts, after):
         self.name, self.reach, self.texts, self.after = name, reach, texts, after
 
 
 class WindowCase:
-    """A window the game opens: shown for a while (readings while it is shown) or until it is
-    closed (READINGS readings, then ends closes it)."""
+    """Another window: how it is opened, its title, and either the moment it has made way by
+    itself (it is read while it is shown) or how it is closed (after 2 s of readings)."""
 
-    def __init__(self, name, reach, title, ends, for_a_while):
-        self.name, self.reach, self.title, self.ends, self.for_a_while = name, reach, title, ends, for_a_while
+    def __init__(self, name, reach, title, gone=None, close=None):
+        self.name, self.reach, self.title, self.gone, self.close = name, reach, title, gone, close
 
 
+# In the order a child might meet them; each case reaches its own box from where the last left
+# the game (or from a fresh start after a failure).
 CASES = [
     BoxCase("variant 1, a game ends", end_of_game(1), GAME_ENDS_1, new_game(1, 1)),
-    BoxCase("variant 1, help", help_box(1, "Uitleg bij het spel"), [HELP_1], same_board(1)),
-    WindowCase("Intro", opened_by_menu(1, "Intro"), "Kruizel",
-               by_itself(lambda game: lambda: game.frame(1) and window_by_title("Kruizel") is None), True),
-    WindowCase("Info Torvel", opened_by_menu(1, "Info Torvel"), "TORVEL - Uw partner in educatieve software",
-               info_closes, False),
-    BoxCase("variant 2, the time runs out", time_runs_out, ["De computer wint !"], new_game(2, 0)),
+    BoxCase("variant 1, help", help_box(1, "Uitleg bij het spel"), HELP_1, same_board(1)),
+    WindowCase("Intro", opened_by_menu(1, "Intro"), INTRO, gone=intro_gone),
+    WindowCase("Info Torvel", opened_by_menu(1, "Info Torvel"), INFO, close=agree),
+    BoxCase("variant 2, the time runs out", time_runs_out, TIME_UP, new_game(2, 0)),
     BoxCase("variant 4, a game ends", end_of_game(4), GAME_ENDS, new_game(4, 2)),
     BoxCase("variant 5, a game ends", end_of_game_by_keys, GAME_ENDS_5, next_screen_5),
     BoxCase("variant 7, a game ends", end_of_game(7), GAME_ENDS_7, new_game(7, 1)),
-    BoxCase("variant 7, a taken cell", taken_cell, ["Dit vakje werd reeds gebruikt !"], same_board(7)),
+    BoxCase("variant 7, a taken cell", taken_cell, TAKEN_7, same_board(7)),
     BoxCase("variant 3, the end of a match", end_of_match, MATCH_ENDS, screen_back(3)),
-    WindowCase("loading screen", opened_by_menu(3, "Opnieuw spelen"), "VLINKE TAZEN - KRUIZEL",
-               by_itself(lambda game: lambda: game.frame(3)), True),
-    WindowCase("end screen", opened_by_menu(3, "Stoppen"), "VLINKE TAZEN",
-               by_itself(lambda game: lambda: not game.alive()), True),
+    WindowCase("loading screen", opened_by_menu(3, "Opnieuw spelen"), LOADING, gone=variant_3_back),
+    WindowCase("end screen", opened_by_menu(3, "Stoppen"), END, gone=program_ended),
 ]
-
-# Xorg, whose size xrandr changes while the box is open.
-RESIZED = BoxCase("1920x1080 -> 1280x800 variant 1, a game ends", end_of_game(1), GAME_ENDS_1, new_game(1, 1))
+# On Xorg, whose size xrandr changes while this box is open.
+RESIZED = BoxCase("variant 1, a game ends, the screen 1920x1080 -> 1280x800", end_of_game(1), GAME_ENDS_1,
+                  new_game(1, 1))
 
 
 # ---- checks ---------------------------------------------------------------------------------
@@ -703,23 +730,24 @@ RESIZED = BoxCase("1920x1080 -> 1280x800 variant 1, a game ends", end_of_game(1)
 def check_box(desktop, game, case, box):
     if box.text not in case.texts:
         raise Fail("the box says '%s'" % box.text)
-    seen, cpu = readings(box.wid, game)
+    seen, cpu = readings(box.wid, game, READINGS)
     client, frame = seen[0]
     ok = extents(box.ok) if box.ok else None
     screen = desktop.screen()
     figures = "box %s, frame %s, OK %s, cpu %.1f %%" % (client, frame, ok, cpu)
     problems = []
-    if len(set(seen)) > 1:
-        problems.append("it does not stand still: %s in %d readings" % (describe_change(seen), len(seen)))
+    moved = restless(seen)
+    if moved:
+        problems.append("it does not stand still: " + moved)
     if not frame.inside(screen):
-        problems.append("its frame %s is not inside the screen %s" % (frame, screen))
+        problems.append("its frame is not inside the screen %s" % screen)
     if ok is not None and not (ok.inside(client) and ok.inside(screen)):
-        problems.append("its OK %s is not inside the box %s and the screen %s" % (ok, client, screen))
+        problems.append("its OK is not inside the box and the screen %s" % screen)
     if cpu >= CPU_CEILING:
         problems.append("the game took %.1f %% of a core while it was open" % cpu)
-    # What the board holds behind the box, read while it is open (slow while a box spins).
-    variant = shown_variant(game) if not problems else None
-    before = board(game.frame(variant)) if variant else None
+    # The board behind the box, read while it is open (slow while a box spins, so not then).
+    variant = None if problems else game.variant()
+    before = game.board(game.frame(variant)) if variant else None
     # The click is tried whatever was found: a child clicks a restless box too.
     try:
         close_by_click(game, box)
@@ -727,24 +755,30 @@ def check_box(desktop, game, case, box):
         problems.append(str(e))
     if problems:
         raise Fail("%s: %s" % (figures, "; ".join(problems)))
-    return "%s; closed by one click; %s" % (figures, case.after(game, before))
+    return "'%s': %s; closed by one click; %s" % (box.text.split("\n")[0], figures, case.after(game, before))
 
 
 def check_window(desktop, game, case):
-    wid = wait_for(lambda: window_by_title(case.title), 15, step=0.05)
-    if wid is None:
+    wid = wait_for(lambda: visible_windows(case.title), 15, step=0.05)
+    if not wid:
         raise Fail("the window '%s' did not show" % case.title)
-    # A window shown for a while is read until it goes (10 s at most), another 2 s.
-    seen, cpu = readings(wid, game, count=100 if case.for_a_while else READINGS, until_gone=case.for_a_while)
-    screen = desktop.screen()
+    if case.gone:
+        seen, _ = readings(wid[-1], game, 100, until_gone=True)  # 10 s at most
+    else:
+        seen, _ = readings(wid[-1], game, READINGS)
     client, frame = seen[0]
+    screen = desktop.screen()
     figures = "window %s, frame %s, %d readings" % (client, frame, len(seen))
-    if len(set(seen)) > 1:
-        raise Fail("%s: it moved or resized itself: %s" % (figures, describe_change(seen)))
+    moved = restless(seen)
+    if moved:
+        raise Fail("%s: it moved or resized itself: %s" % (figures, moved))
     if not frame.inside(screen):
         raise Fail("%s: not inside the screen %s" % (figures, screen))
-    case.ends(game)
-    return figures + ", standing still"
+    if case.gone and not wait_for(lambda: case.gone(game), 15):
+        raise Fail("%s: it did not make way by itself" % figures)
+    if case.close:
+        case.close(game)
+    return figures + ", all equal"
 
 
 # ---- running --------------------------------------------------------------------------------
@@ -752,21 +786,21 @@ def check_window(desktop, game, case):
 class Run:
     def __init__(self, folder, work):
         self.folder, self.work = folder, work
+        self.desktop = self.game = None
         self.passed, self.failed = 0, []
 
-    def report(self, label, what):
-        t0 = time.monotonic()
+    def report(self, label, check):
         try:
-            line = what()
-        except Fail as e:
+            line = check()
+        except Exception as e:
+            if not isinstance(e, Fail):
+                traceback.print_exc()
             self.failed.append(label)
-            shot = self.desktop.screenshot(label) if self.desktop else ""
+            shot = self.desktop.screenshot(label) if self.desktop else "none"
             print("FAIL: %s: %s (screen shot %s)" % (label, e, shot), flush=True)
-            print("   [%.1f s]" % (time.monotonic() - t0), file=sys.stderr)
             return False
         self.passed += 1
         print("ok   %s: %s" % (label, line), flush=True)
-        print("   [%.1f s]" % (time.monotonic() - t0), file=sys.stderr)
         return True
 
     def fresh(self, size, xorg=False):
@@ -776,32 +810,45 @@ class Run:
         self.game = Game(self.folder, self.work)
 
     def close(self):
-        for thing in (getattr(self, "game", None), getattr(self, "desktop", None)):
-            if thing is not None:
-                thing.stop()
+        for part in (self.game, self.desktop):
+            if part is not None:
+                part.stop()
         self.game = self.desktop = None
 
-    def size(self, size):
-        """Every case at one screen size; after a failure the game and the desktop start anew,
-        so one fault does not hide the next (a box that ignores clicks can only be killed)."""
-        self.fresh(size)
+    def at_size(self, size):
+        """Every case at one screen size. After a failure the game and the desktop start anew,
+        so that one fault does not hide the next (a box that ignores clicks can only be
+        killed, and the window manager may be left spinning)."""
+        started = time.monotonic()
+        self.close()
         for case in CASES:
-            label = "%s %s" % (size, case.name)
-            if not self.report(label, lambda: self.one(case)):
-                self.fresh(size)
+            if self.game is None and not self.start(size):
+                return
+            if not self.report("%s %s" % (size, case.name), lambda: self.one(case)):
+                self.close()
+        print("     %s: done in %.0f s" % (size, time.monotonic() - started), flush=True)
+
+    def start(self, size):
+        try:
+            self.fresh(size)
+            return True
+        except Fail as e:
+            self.failed.append("%s start" % size)
+            print("FAIL: %s: the desktop or the game did not start: %s" % (size, e), flush=True)
+            return False
 
     def one(self, case):
         if isinstance(case, BoxCase):
-            box = case.reach(self.game)
-            return check_box(self.desktop, self.game, case, box)
+            return check_box(self.desktop, self.game, case, case.reach(self.game))
         case.reach(self.game)
         return check_window(self.desktop, self.game, case)
 
-    def resolution(self):
-        """A box open while the screen goes from 1920 x 1080 to 1280 x 800 (Xorg)."""
-        self.fresh("1920x1080", xorg=True)
+    def resized(self):
+        """A box open while the screen goes from 1920 x 1080 to 1280 x 800."""
+        self.close()
 
         def check():
+            self.fresh("1920x1080", xorg=True)
             box = RESIZED.reach(self.game)
             self.desktop.resize("1280x800")
             screen = Rect(0, 0, 1280, 800)
@@ -809,35 +856,33 @@ class Run:
             if not main:
                 raise Fail("variant 1's window is not shown")
             # openbox fits a maximised window to the new screen: its frame is the screen.
-            if not wait_for(lambda: (lambda g: g and g[1] == screen)(geometry(main[0])), 10):
-                raise Fail("variant 1's window does not fill the new screen %s: client and frame %s"
+            if not wait_for(lambda: (geometry(main[0]) or (None, None))[1] == screen, 10):
+                raise Fail("variant 1's window does not fill the new screen %s: window and frame %s"
                            % (screen, " ".join(map(str, geometry(main[0]) or ()))))
             return "the game's window fills %s; %s" % (screen, check_box(self.desktop, self.game, RESIZED, box))
-        self.report(RESIZED.name, check)
+        self.report("Xorg " + RESIZED.name, check)
 
 
 def main():
     folder, work = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-    wanted = sys.argv[3:] or SIZES + ["resolution"]
+    wanted = sys.argv[3:] or SIZES + ["resized"]
     Atspi.set_timeout(10000, 30000)
-    # Nothing cached: the game changes its controls while the test reads them.
+    # Nothing cached: the game changes its controls under the test's eyes.
     pyatspi.Registry.getDesktop(0).set_cache_mask(Atspi.Cache.NONE)
     started = time.monotonic()
     r = Run(folder, work)
-    r.desktop = None
     try:
         for size in wanted:
-            if size == "resolution":
-                if shutil.which("Xorg"):
-                    r.resolution()
-                else:
-                    r.failed.append("resolution")
-                    print("FAIL: Xorg is missing (scripts/install-deps installs it)")
+            if size != "resized":
+                r.at_size(size)
+            elif shutil.which("Xorg"):
+                r.resized()
             else:
-                r.size(size)
+                r.failed.append("resized")
+                print("FAIL: Xorg is missing (scripts/install-deps installs it)")
     finally:
         r.close()
-    print("%d passed, %d failed (%.0f s)" % (r.passed, len(r.failed), time.monotonic() - started))
+    print("desktop: %d passed, %d failed, in %.0f s" % (r.passed, len(r.failed), time.monotonic() - started))
     for label in r.failed:
         print("  failed: " + label)
     return 1 if r.failed else 0
