@@ -9,6 +9,8 @@ AT-SPI, windows through the X server (xdotool, xwininfo, xprop); clicks go throu
 Usage: play.py GAME_FOLDER WORK_FOLDER [SIZE...]
 SIZE is WxH, or "resized" for the screen-size change on Xorg (default: all of them). It runs
 inside a session bus with the accessibility bus on it: desktop.sh starts it so.
+       play.py --open-box PID   (bench/cpu-at-rest: opens variant 1's end-of-game box by
+                                 clicks in the game with that pid, on $DISPLAY, and leaves it)
 """
 import os
 import re
@@ -230,18 +232,22 @@ EndSection
 class Game:
     """The game's process and what a screen reader sees of it."""
 
-    def __init__(self, folder, work):
-        env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
-        with open(os.path.join(work, "game.log"), "a") as log:
-            self.proc = subprocess.Popen(["./kruizel"], cwd=folder, env=env, stdout=log,
-                                         stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL)
-        self.pid = self.proc.pid
+    def __init__(self, pid, proc=None):
+        self.pid, self.proc = pid, proc
         self._cells = {}
         self.app = wait_for(self._find_app, 30)
         if self.app is None:
             raise Fail("the game did not come on the accessibility bus")
         if not wait_for(lambda: self.frame(1), 30):
             raise Fail("variant 1 did not come up")
+
+    @classmethod
+    def start(cls, folder, work):
+        env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+        with open(os.path.join(work, "game.log"), "a") as log:
+            proc = subprocess.Popen(["./kruizel"], cwd=folder, env=env, stdout=log,
+                                    stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL)
+        return cls(proc.pid, proc)
 
     def _find_app(self):
         for app in pyatspi.Registry.getDesktop(0):
@@ -253,7 +259,7 @@ class Game:
         return None
 
     def alive(self):
-        return self.proc.poll() is None
+        return self.proc.poll() is None if self.proc else os.path.exists("/proc/%d" % self.pid)
 
     def cpu_seconds(self):
         """User and system time of the game, threads that have ended included."""
@@ -307,7 +313,7 @@ class Game:
         return self._cells[frame.path][n - 1]
 
     def stop(self):
-        if self.alive():
+        if self.proc and self.alive():
             self.proc.send_signal(signal.SIGTERM)
             try:
                 self.proc.wait(10)
@@ -807,7 +813,7 @@ class Run:
         self.close()
         self.desktop = Desktop(self.work, size, xorg)
         self.desktop.start()
-        self.game = Game(self.folder, self.work)
+        self.game = Game.start(self.folder, self.work)
 
     def close(self):
         for part in (self.game, self.desktop):
@@ -863,12 +869,25 @@ class Run:
         self.report("Xorg " + RESIZED.name, check)
 
 
+def open_box(pid):
+    """For bench/cpu-at-rest: variant 1's end-of-game box in a game that runs already, reached
+    by clicks as the test reaches it, and left open."""
+    try:
+        print(end_of_game(1)(Game(pid)).text)
+        return 0
+    except Fail as e:
+        print("play.py: %s" % e, file=sys.stderr)
+        return 1
+
+
 def main():
-    folder, work = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-    wanted = sys.argv[3:] or SIZES + ["resized"]
     Atspi.set_timeout(10000, 30000)
     # Nothing cached: the game changes its controls under the test's eyes.
     pyatspi.Registry.getDesktop(0).set_cache_mask(Atspi.Cache.NONE)
+    if sys.argv[1] == "--open-box":
+        return open_box(int(sys.argv[2]))
+    folder, work = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    wanted = sys.argv[3:] or SIZES + ["resized"]
     started = time.monotonic()
     r = Run(folder, work)
     try:
