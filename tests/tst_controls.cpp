@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
@@ -54,6 +55,9 @@ private Q_SLOTS:
         QTest::newRow("two clicks a second apart") << "1000p 1080r 2100p 2180r" << left << 2;
         QTest::newRow("double-click, then a click a second later")
             << "1000p 1080r 1200p 1200d 1280r 2400p 2480r" << left << 2;
+        QTest::newRow("a double-click event whose first click went to another control")
+            << "1200d 1280r" << left << 1;
+        QTest::newRow("a double-click event long after the last click") << "1000p 1080r 5000d 5080r" << left << 2;
         QTest::newRow("press inside, release outside") << "1000p 1080o" << left << 0;
         QTest::newRow("right button") << "1000p 1080r" << int(Qt::RightButton) << 0;
     }
@@ -64,16 +68,20 @@ private Q_SLOTS:
         QFETCH(int, clicks);
         ClickLabel label;
         ImageControl image;
-        int labelClicks = 0, imageClicks = 0;
+        QPushButton cell; // a cell that is a button
+        countDoubleClickOnce(&cell);
+        int labelClicks = 0, imageClicks = 0, cellClicks = 0;
         label.onClick = [&] { ++labelClicks; };
         image.onClick = [&] { ++imageClicks; };
-        for (QWidget *w : std::initializer_list<QWidget *>{ &label, &image }) {
+        QObject::connect(&cell, &QPushButton::clicked, [&] { ++cellClicks; });
+        for (QWidget *w : std::initializer_list<QWidget *>{ &label, &image, &cell }) {
             w->resize(100, 100);
             w->show();
             play(w, gesture, static_cast<Qt::MouseButton>(button));
         }
         QCOMPARE(labelClicks, clicks);
         QCOMPARE(imageClicks, clicks);
+        QCOMPARE(cellClicks, clicks);
     }
 
     // A setting slider held by a child: one step at once, then a pause, then slow steps. Held
