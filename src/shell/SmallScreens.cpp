@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScroller>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -121,6 +122,10 @@ frmGebruik::frmGebruik(Context &ctx)
     c.place(Text2, QRect(360, 2640, 11280, 4680));
     c.setDesignFont(Text2, 11);
     sizeScrollBarWithTheText(Text2);
+    // A finger swipes the text along, as on a tablet, and selects nothing: a swipe begins as a
+    // press and a drag of the mouse, which would select. The keys still walk the text.
+    QScroller::grabGesture(Text2->viewport(), QScroller::TouchGesture);
+    Text2->setTextInteractionFlags(Qt::TextSelectableByKeyboard);
 
     cmdSluit = new QPushButton(QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"), &c);
     cmdSluit->setObjectName(QStringLiteral("cmdSluit"));
