@@ -28,6 +28,8 @@ BOX_LIMIT = 10
 
 MENU = "Menu : dit spel gebruiken"
 ANDER = "Ander spel"
+HELP = "Hulp bij het spel"  # variant 3's help item
+FINGER_MM = 9
 
 X_WINS = {"X wint !": "gewonnen : 1", "O wint !": "verloren : 1", "Een gelijk spel !": "gelijk spel : 1"}
 BEURT = {"Jij wint deze beurt !": "gewonnen : 1", "De computer wint !": "verloren : 1",
@@ -450,6 +452,61 @@ def second_finger_cell(game, variant):
     return "finger 1 on the picture at %s, Vakje 5 took finger 2's tap" % (rest,)
 
 
+def finger_pixels(desk):
+    """9 mm in whole pixels on the screen's physical size, 96 dpi where the screen reports none
+    (34 px: Qt rounds the millimetres it reports, so a target may come out a hair short of the
+    exact 34.02)."""
+    out = subprocess.run(["xrandr"], env=desk.env(), capture_output=True, text=True).stdout
+    m = re.search(r" connected (?:primary )?(\d+)x\d+\+\d+\+\d+ .*?(\d+)mm x (\d+)mm", out)
+    per_mm = 96 / 25.4
+    if m and int(m.group(2)) > 0:
+        per_mm = int(m.group(1)) / int(m.group(2))
+    return round(FINGER_MM * per_mm)
+
+
+def finger_targets(game, variant):
+    """The menu bar's item, every item of the menu and of "Ander spel", and a box's OK (the help
+    box, closed by one tap) are at least a finger wide on the touch screen."""
+    need = finger_pixels(game.desk)
+    small = []
+    measured = {}
+
+    def measure(control, what, both=True):
+        w, h = control.rect[2:]
+        measured.setdefault(what, []).append((w, h))
+        if h < need or (both and w < need):
+            small.append("%s '%s' %dx%d" % (what, control.name, w, h))
+
+    bar_item = game.find(game.in_window(game.look(), variant.title), MENU, "menu item")
+    if bar_item is None:
+        raise Failure("no '%s' in sight" % MENU)
+    measure(bar_item, "the menu bar's item")
+    game.tap(bar_item)
+    if not wait_for(lambda: game.find(game.look(), ANDER, "menu item")):
+        raise Failure("the menu did not open on a tap on '%s'" % MENU)
+    for c in game.look():
+        if c.role == "menu item" and c.depth > bar_item.depth:
+            measure(c, "a menu item", both=False)
+    game.tap_named(ANDER, role="menu item")
+    if not wait_for(lambda: game.find(game.look(), variant.item, "menu item")):
+        raise Failure("'%s' did not open its games on a tap" % ANDER)
+    for c in game.look():
+        if c.role == "menu item" and c.name.startswith("Kruizel "):
+            measure(c, "an item of '%s'" % ANDER, both=False)
+    game.tap_named(HELP, role="menu item")
+    box = wait_for(lambda: next(iter(game.boxes(game.look())), None))
+    if not box:
+        raise Failure("no box after a tap on '%s'" % HELP)
+    if box[2] is None:
+        raise Failure("the help box has no OK in sight")
+    measure(box[2], "the help box's OK")
+    game.close_box(box)
+    if small:
+        raise Failure("smaller than 9 mm (%d px here): %s" % (need, ", ".join(small)))
+    return "at least %d px (9 mm) each: %s; the help box closed by one tap" % (need, "; ".join(
+        "%s %s" % (what, ", ".join("%dx%d" % s for s in sorted(set(sizes)))) for what, sizes in measured.items()))
+
+
 class Report:
     def __init__(self, work):
         self.work = work
@@ -514,6 +571,7 @@ def run_size(report, desk, folder, work, size):
                         second_finger_starten, two)
             report.case(variant_label(two, "a cell tapped by a second finger while one rests"), game,
                         second_finger_cell, two)
+            report.case(variant_label(two, "targets a finger can hit"), game, finger_targets, two)
 
         def still_running(g):
             controls = g.look()
