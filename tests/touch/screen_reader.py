@@ -46,14 +46,17 @@ def bus_ready(limit=30):
             time.sleep(0.2)
 
 
-def find_app(name, limit=30):
-    """The application on the accessibility bus whose name holds name, waiting up to limit s."""
+def find_app(pid, limit=30):
+    """The application of process pid on the accessibility bus, waiting up to limit s."""
     end = time.monotonic() + limit
     while True:
         try:
             for app in pyatspi.Registry.getDesktop(0):
-                if app is not None and app.name and name in app.name.lower():
-                    return app
+                try:
+                    if app is not None and app.get_process_id() == pid:
+                        return app
+                except Exception:
+                    continue  # an application leaving the bus
         except Exception:
             pass  # the bus is still coming up
         if time.monotonic() >= end:

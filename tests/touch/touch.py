@@ -68,9 +68,10 @@ SLIDERS = [
     (2, "De tijd om te spelen", 2),
 ]
 HOLD_SECONDS = 1.0
+MOST_STEPS_HELD = 3
+STILL_SECONDS = 1.0   # how long a level must stay put once the finger is up
 # The second finger: its variant, and the picture beside the board where the first one rests.
 SECOND_FINGER = (3, "Een slak onder een regenboog")
-MOST_STEPS_HELD = 3
 
 COUNTER = re.compile(r"^(gewonnen|verloren|gelijk spel) : (\d+)$")
 EMPTY = "leeg"
@@ -98,13 +99,7 @@ class Game:
         self.app = None
 
     def connect(self):
-        def mine():
-            app = reader.find_app("kruizel", limit=0.5)
-            try:
-                return app if app is not None and app.get_process_id() == self.proc.pid else None
-            except Exception:
-                return None
-        self.app = wait_for(mine, 60)
+        self.app = reader.find_app(self.proc.pid, 60)
         if self.app is None:
             raise Failure("the game did not come on the accessibility bus")
 
@@ -323,10 +318,8 @@ def play_game(game, variant):
             if variant.boxed:
                 raise Failure("the score reads %s after the taps on %s, and no box told of the game's end" % (
                     counts, ", ".join(taps)))
-            ended = [name for name, counter in variant.ends.items() if game.find(
-                game.in_window(controls, variant.title), counter, "label")]
-            return "'Starten', %d cells (%s), the game's end on the screen, '%s'" % (
-                len(taps), ", ".join(taps), variant.ends[ended[0]] if ended else counts)
+            return "'Starten', %d cells (%s), the game's end on the screen, %s" % (
+                len(taps), ", ".join(taps), ", ".join("%s : %d" % kv for kv in sorted(counts.items())))
         cells = game.cells(controls, variant.title)
         if len(cells) != 9:
             raise Failure("the board shows %d cells, not 9" % len(cells))
@@ -390,14 +383,15 @@ def hold_slider(game, variant, name, lowest):
     game.desk.down(0, *right)
     time.sleep(HOLD_SECONDS)
     game.desk.up(0, *right)
-    # The level settles once the finger is up; two looks in a row that agree.
-    last = [None]
+    # Once the finger is up the level stays: the same in every look for a second (a slider
+    # that repeats on after the finger has gone runs on and is caught by the count below).
+    last = [None, None]
 
     def settled():
         now = int(slider_value(game, variant, name).value)
-        same = now == last[0]
-        last[0] = now
-        return same
+        if now != last[0]:
+            last[:] = [now, time.monotonic()]
+        return time.monotonic() - last[1] >= STILL_SECONDS
     wait_for(settled)
     held = last[0]
     steps = held - lowest
@@ -508,8 +502,7 @@ def finger_targets(game, variant):
 
 
 class Report:
-    def __init__(self, work):
-        self.work = work
+    def __init__(self):
         self.passed = 0
         self.failed = 0
 
@@ -591,7 +584,7 @@ def main():
     folder, feeder, work = sys.argv[1:]
     os.makedirs(work, exist_ok=True)
     sockets = tempfile.mkdtemp(prefix="kruizel-touch.")
-    report = Report(work)
+    report = Report()
     desk = desks.TouchDesk(work, feeder, sockets)
     bus = None
     try:
