@@ -3,7 +3,6 @@ driver and its own test input driver (inputtest), fed by touch_feeder; openbox m
 windows. Every process it starts is ended by its pid in stop()."""
 
 import os
-import shutil
 import subprocess
 import time
 

@@ -11,11 +11,18 @@ from gi.repository import Gio, GLib
 
 class Control:
     __slots__ = ("role", "name", "description", "value", "rect", "window", "window_path", "enabled", "checked",
-                 "depth")
+                 "depth", "accessible")
 
     def __init__(self, **fields):
         for k in self.__slots__:
             setattr(self, k, fields.get(k))
+
+    def selections(self):
+        """How many stretches of its text are selected (0 for a control without text)."""
+        try:
+            return self.accessible.queryText().getNSelections()
+        except NotImplementedError:
+            return 0
 
     def center(self):
         x, y, w, h = self.rect
@@ -80,6 +87,7 @@ def _read(acc, window, window_path, depth, out):
             value = None
         control = Control(role=acc.getRoleName(), name=acc.name or "", description=acc.description or "",
                           value=value, rect=rect, window=window, window_path=window_path, depth=depth,
+                          accessible=acc,
                           enabled=states.contains(pyatspi.STATE_ENABLED),
                           checked=states.contains(pyatspi.STATE_CHECKED))
         children = list(acc)

@@ -29,6 +29,9 @@ BOX_LIMIT = 10
 MENU = "Menu : dit spel gebruiken"
 ANDER = "Ander spel"
 HELP = "Hulp bij het spel"  # variant 3's help item
+INFO = "Info Torvel"  # variant 1's item for the agreement
+INFO_TITLE = "TORVEL - Uw partner in educatieve software"
+AKKOORD = "Ik heb de overeenkomst gelezen en ga akkoord"
 FINGER_MM = 9
 
 X_WINS = {"X wint !": "gewonnen : 1", "O wint !": "verloren : 1", "Een gelijk spel !": "gelijk spel : 1"}
@@ -362,6 +365,19 @@ def slider_value(game, variant, name):
     return bar
 
 
+def level_at_rest(read):
+    """The value read() gives once it has stayed the same in every look for STILL_SECONDS."""
+    last = [None, None]
+
+    def settled():
+        now = read()
+        if now != last[0]:
+            last[:] = [now, time.monotonic()]
+        return time.monotonic() - last[1] >= STILL_SECONDS
+    wait_for(settled)
+    return last[0]
+
+
 def hold_slider(game, variant, name, lowest):
     """Taps on the left arrow go down one step each to the lowest level; then a finger rests on
     the right arrow for a second: the level rises, by three steps at most."""
@@ -383,17 +399,9 @@ def hold_slider(game, variant, name, lowest):
     game.desk.down(0, *right)
     time.sleep(HOLD_SECONDS)
     game.desk.up(0, *right)
-    # Once the finger is up the level stays: the same in every look for a second (a slider
-    # that repeats on after the finger has gone runs on and is caught by the count below).
-    last = [None, None]
-
-    def settled():
-        now = int(slider_value(game, variant, name).value)
-        if now != last[0]:
-            last[:] = [now, time.monotonic()]
-        return time.monotonic() - last[1] >= STILL_SECONDS
-    wait_for(settled)
-    held = last[0]
+    # Once the finger is up the level stays put (a slider that repeats on after the finger has
+    # gone runs on, and is caught by the count below).
+    held = level_at_rest(lambda: int(slider_value(game, variant, name).value))
     steps = held - lowest
     if steps < 1:
         raise Failure("a finger resting %g s on the right arrow at %s did not move the level from %d" % (
@@ -403,6 +411,58 @@ def hold_slider(game, variant, name, lowest):
             HOLD_SECONDS, steps, lowest, held, MOST_STEPS_HELD))
     return "%d taps on the left arrow, one step each, to %d; held %g s on the right arrow: %d to %d" % (
         taps, lowest, HOLD_SECONDS, lowest, held)
+
+
+def swipe_agreement(game, variant):
+    """"Info Torvel" from the menu: a finger swipes up over the agreement, which scrolls along and
+    gets nothing selected; its button leads back to the game by a tap."""
+    game.tap_named(MENU, title=variant.title, role="menu item")
+    item = wait_for(lambda: game.find(game.look(), INFO, "menu item"))
+    if not item:
+        raise Failure("no '%s' in the menu after a tap on '%s'" % (INFO, MENU))
+    game.tap(item)
+
+    def agreement():
+        controls = game.in_window(game.look(), INFO_TITLE)
+        text = game.find(controls, "", "text")
+        bar = next((c for c in controls if c.role == "scroll bar" and c.value is not None), None)
+        return text and bar and (text, bar)
+    found = wait_for(agreement)
+    if not found:
+        raise Failure("'%s' did not show the agreement with its scroll bar after a tap on '%s'" % (INFO_TITLE, INFO))
+    text, bar = found
+    try:
+        if bar.value != 0:
+            raise Failure("the agreement opens scrolled to %g" % bar.value)
+        x, y, w, h = text.rect
+        column = x + (w - bar.rect[2]) // 2
+        top, bottom = y + h * 15 // 100, y + h * 85 // 100
+        game.desk.down(0, column, bottom)
+        for k in range(1, 9):
+            time.sleep(0.03)
+            game.desk.move(0, column, bottom - (bottom - top) * k // 8)
+        game.desk.up(0, column, top)
+
+        def position():
+            now = agreement()
+            return now[1].value if now else None
+        scrolled = level_at_rest(position)
+        now = agreement()
+        selected = now[0].selections() if now else 0
+        if not scrolled:
+            raise Failure("a swipe up from %d to %d did not scroll the agreement (its scroll bar stays at %s)" % (
+                bottom, top, scrolled))
+        if selected:
+            raise Failure("a swipe up scrolled the agreement to %g, and selected %d stretch(es) of its text" % (
+                scrolled, selected))
+    finally:
+        akkoord = game.find(game.in_window(game.look(), INFO_TITLE), AKKOORD, "push button")
+        if akkoord:
+            game.tap(akkoord)
+    if not wait_for(lambda: game.window_shown(variant.title)):
+        raise Failure("a tap on '%s' did not lead back to '%s'" % (AKKOORD, variant.title))
+    return "a swipe up from %d to %d scrolled it to %g, nothing selected; '%s' tapped back to the game" % (
+        bottom, top, scrolled, AKKOORD)
 
 
 def rest_on_picture(game, variant):
@@ -545,6 +605,7 @@ def run_size(report, desk, folder, work, size):
         v1 = BY_NUMBER[1]
         number, name, lowest = SLIDERS[0]
         report.case(variant_label(v1, "slider '%s' held by a finger" % name), game, hold_slider, v1, name, lowest)
+        report.case(variant_label(v1, "the agreement swiped by a finger"), game, swipe_agreement, v1)
         for v in VARIANTS:
             if v.number != 1:
                 if not report.case(variant_label(v, "opened by taps through the menu"), game,
