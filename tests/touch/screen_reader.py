@@ -9,6 +9,27 @@ import pyatspi
 from gi.repository import Gio, GLib
 
 
+# AT-SPI's own names of some roles changed between its versions ("push button" became "button"):
+# a role is named here from its number, the same on Debian 12 and 13.
+ROLE_NAMES = {
+    pyatspi.ROLE_ALERT: "alert",
+    pyatspi.ROLE_DIALOG: "dialog",
+    pyatspi.ROLE_FRAME: "frame",
+    pyatspi.ROLE_IMAGE: "image",
+    pyatspi.ROLE_LABEL: "label",
+    pyatspi.ROLE_MENU_ITEM: "menu item",
+    pyatspi.ROLE_POPUP_MENU: "popup menu",
+    pyatspi.ROLE_PUSH_BUTTON: "push button",
+    pyatspi.ROLE_SCROLL_BAR: "scroll bar",
+    pyatspi.ROLE_TEXT: "text",
+}
+
+
+def role_of(acc):
+    role = acc.getRole()
+    return ROLE_NAMES.get(role) or acc.getRoleName()
+
+
 class Control:
     __slots__ = ("role", "name", "description", "value", "rect", "window", "window_path", "enabled", "checked",
                  "depth", "accessible")
@@ -85,7 +106,7 @@ def _read(acc, window, window_path, depth, out):
             value = acc.queryValue().currentValue
         except NotImplementedError:
             value = None
-        control = Control(role=acc.getRoleName(), name=acc.name or "", description=acc.description or "",
+        control = Control(role=role_of(acc), name=acc.name or "", description=acc.description or "",
                           value=value, rect=rect, window=window, window_path=window_path, depth=depth,
                           accessible=acc,
                           enabled=states.contains(pyatspi.STATE_ENABLED),
@@ -109,7 +130,7 @@ def windows(app):
             try:
                 states = w.getState()
                 if states.contains(pyatspi.STATE_SHOWING) or states.contains(pyatspi.STATE_VISIBLE):
-                    found.append((w.getRoleName(), w.name or "", w))
+                    found.append((role_of(w), w.name or "", w))
             except Exception:
                 continue
     except Exception:
