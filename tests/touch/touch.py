@@ -1,8 +1,9 @@
 #!/usr/bin/python3
-"""Kruizel played by a finger on a real X server with a touch screen (see desk.py): every variant
-played through a whole game by taps at two screen sizes, boxes closed by one tap on their OK,
-the variants reached through the menu by taps, a second finger's tap while the first rests, and
-a slider's arrow held for a second. Controls and their places are read through AT-SPI.
+"""Kruizel played by a finger on a real X server with a touch screen (see desk.py), at two screen
+sizes: every variant played through a whole game by taps, boxes closed by one tap on their OK,
+the variants reached through the menu by taps, a second finger's tap while the first rests, a
+slider's arrow held for a second, the agreement swiped, and the menus and a box's OK measured
+against a finger. Controls and their places are read through AT-SPI (screen_reader.py).
 
 Usage (touch.sh runs it inside a private session bus):
     touch.py GAME_FOLDER FEEDER WORK_FOLDER
