@@ -393,9 +393,18 @@ private Q_SLOTS:
             at.ry() -= area->height() / 24;
             QTest::touchEvent(area, finger).move(0, at, area);
         }
+        const int followed = text->verticalScrollBar()->value();
+        QVERIFY2(followed >= 4, qPrintable(QString::number(followed)));
         QTest::touchEvent(area, finger).release(0, at, area);
-        QTRY_VERIFY(text->verticalScrollBar()->value() > 0);
+        // A quick swipe glides on after the finger has gone.
+        QTRY_VERIFY(text->verticalScrollBar()->value() > followed);
         QVERIFY(!text->textCursor().hasSelection());
+        // A tap stops the glide and plays nothing.
+        QTest::touchEvent(area, finger).press(0, at, area);
+        QTest::touchEvent(area, finger).release(0, at, area);
+        const int stopped = text->verticalScrollBar()->value();
+        QTest::qWait(100);
+        QCOMPARE(text->verticalScrollBar()->value(), stopped);
     }
 
     void infoScreenHoldsTheAgreement()

@@ -11,7 +11,9 @@
 #include <QFocusFrame>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTimer>
+#include <QVariantAnimation>
 
 #include <QApplication>
 #include <QLineF>
@@ -329,6 +331,85 @@ private:
 void giveTouchAreas(DesignCanvas &canvas)
 {
     new TouchAreas(canvas);
+}
+
+namespace {
+
+class SwipeScroll : public QObject {
+public:
+    explicit SwipeScroll(QAbstractScrollArea *area) : QObject(area), area_(area)
+    {
+        area->viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
+        area->viewport()->installEventFilter(this);
+        glide_.setEasingCurve(QEasingCurve::OutCubic);
+        connect(&glide_, &QVariantAnimation::valueChanged, this,
+                [this](const QVariant &v) { area_->verticalScrollBar()->setValue(qRound(v.toDouble())); });
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        switch (e->type()) {
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TouchCancel:
+            break;
+        default:
+            return false;
+        }
+        auto *touch = static_cast<QTouchEvent *>(e);
+        if (touch->points().isEmpty())
+            return true;
+        const QEventPoint &p = touch->points().constFirst();
+        const double y = p.position().y();
+        QScrollBar *bar = area_->verticalScrollBar();
+        // The bar counts lines; the finger moves pixels.
+        const double line = std::max(1, area_->fontMetrics().lineSpacing());
+        if (e->type() == QEvent::TouchBegin) {
+            glide_.stop();
+            lastY_ = y;
+            lastMs_ = touch->timestamp();
+            at_ = bar->value();
+            linesPerMs_ = 0;
+        } else if (e->type() == QEvent::TouchUpdate) {
+            const double moved = (lastY_ - y) / line;
+            const quint64 ms = std::max<quint64>(1, touch->timestamp() - lastMs_);
+            linesPerMs_ = 0.5 * linesPerMs_ + 0.5 * moved / static_cast<double>(ms);
+            at_ = std::clamp(at_ + moved, double(bar->minimum()), double(bar->maximum()));
+            bar->setValue(qRound(at_));
+            lastY_ = y;
+            lastMs_ = touch->timestamp();
+        } else if (e->type() == QEvent::TouchEnd && std::abs(linesPerMs_) * 1000 > kGlideFrom) {
+            // A quick swipe glides on for about a third of its speed's worth of a second.
+            constexpr int kGlideMs = 700;
+            const double to = std::clamp(at_ + linesPerMs_ * kGlideMs / 2.5, double(bar->minimum()),
+                                         double(bar->maximum()));
+            glide_.setStartValue(at_);
+            glide_.setEndValue(to);
+            glide_.setDuration(kGlideMs);
+            glide_.start();
+        }
+        e->accept();
+        return true;
+    }
+
+private:
+    static constexpr double kGlideFrom = 3.0; // lines a second
+
+    QAbstractScrollArea *area_;
+    QVariantAnimation glide_;
+    double lastY_ = 0;
+    quint64 lastMs_ = 0;
+    double at_ = 0;
+    double linesPerMs_ = 0;
+};
+
+} // namespace
+
+void swipeToScroll(QAbstractScrollArea *area)
+{
+    new SwipeScroll(area);
 }
 
 } // namespace kruizel

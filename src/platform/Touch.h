@@ -6,6 +6,7 @@
 #include <QPointF>
 #include <QPointer>
 
+class QAbstractScrollArea;
 class QPointingDevice;
 class QTouchEvent;
 class QWidget;
@@ -22,6 +23,10 @@ inline constexpr char kTouchArea[] = "kruizelTouchArea";
 // invisible margin around it, into the free space beside it but never over a neighbour, that
 // hands a press in it to the control. The controls themselves keep their drawn size.
 void giveTouchAreas(DesignCanvas &canvas);
+
+// A text that a finger swipes along, as on a tablet: it follows the finger and glides on a
+// little after a quick swipe. A swipe selects nothing and a tap on it does nothing.
+void swipeToScroll(QAbstractScrollArea *area);
 
 // Qt turns the first finger of a touch into the mouse and ignores the others. On a whiteboard
 // a palm or a resting finger is often that first one: a quick tap by any other finger is made

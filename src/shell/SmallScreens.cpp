@@ -4,11 +4,11 @@
 #include "platform/ControlLook.h"
 #include "platform/Controls.h"
 #include "platform/Services.h"
+#include "platform/Touch.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QScroller>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -122,9 +122,9 @@ frmGebruik::frmGebruik(Context &ctx)
     c.place(Text2, QRect(360, 2640, 11280, 4680));
     c.setDesignFont(Text2, 11);
     sizeScrollBarWithTheText(Text2);
-    // A finger swipes the text along, as on a tablet, and selects nothing: a swipe begins as a
-    // press and a drag of the mouse, which would select. The keys still walk the text.
-    QScroller::grabGesture(Text2->viewport(), QScroller::TouchGesture);
+    // A finger swipes the text along, as on a tablet, and selects nothing; nor does a drag of
+    // a whiteboard's pen that acts as the mouse. The keys still walk the text.
+    swipeToScroll(Text2);
     Text2->setTextInteractionFlags(Qt::TextSelectableByKeyboard);
 
     cmdSluit = new QPushButton(QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"), &c);
