@@ -19,6 +19,11 @@ done
 [ -x "$game/kruizel" ] || { echo "FAIL: no game at $game/kruizel"; exit 1; }
 rm -rf "$work" && mkdir -p "$work" || exit 1
 work=$(cd "$work" && pwd)
+# A runtime folder of its own: the accessibility bus puts its socket there, and another bus
+# launcher on this machine must not take it over.
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR" || exit 1
+unset DISPLAY AT_SPI_BUS_ADDRESS
 
 # The session's bus daemon complains of its file limit on stderr: its own stderr goes to a log,
 # the test's to fd 3, the terminal's.

@@ -146,28 +146,34 @@ class Desktop:
         return p
 
     def _start_xvfb(self):
-        r, w = os.pipe()
-        self._spawn(["Xvfb", "-displayfd", str(w), "-screen", "0", self.size + "x24", "-nolisten", "tcp"],
-                    "xvfb.log", pass_fds=(w,))
-        os.close(w)
-        with os.fdopen(r) as f:
-            number = f.readline().strip()
-        if not number:
-            raise Fail("Xvfb did not start")
-        return ":" + number
+        return self._start_server(lambda n: ["Xvfb", ":%d" % n, "-screen", "0", self.size + "x24", "-nolisten", "tcp"],
+                                  "xvfb.log")
 
     def _start_xorg(self):
         conf = os.path.join(self.work, "xorg.conf")
         with open(conf, "w") as f:
             f.write(XORG_CONF % {"size": self.size})
-        n = 20
-        while os.path.exists("/tmp/.X11-unix/X%d" % n) or os.path.exists("/tmp/.X%d-lock" % n):
-            n += 1
-        self._spawn(["Xorg", ":%d" % n, "-config", conf, "-logfile", os.path.join(self.work, "Xorg.log"),
-                     "-noreset", "-nolisten", "tcp", "vt8", "-novtswitch"], "xorg.out")
-        if not wait_for(lambda: os.path.exists("/tmp/.X11-unix/X%d" % n), 20):
-            raise Fail("Xorg did not start (see %s)" % os.path.join(self.work, "Xorg.log"))
-        return ":%d" % n
+        return self._start_server(lambda n: ["Xorg", ":%d" % n, "-config", conf, "-logfile",
+                                             os.path.join(self.work, "Xorg.log"), "-noreset", "-nolisten", "tcp",
+                                             "vt8", "-novtswitch"], "xorg.out")
+
+    def _start_server(self, command, log):
+        """Starts the X server on a free display of a high number: other programs on this
+        machine come and go on the low ones, and one still holding a number of its own could
+        send its clicks to a server that takes that number after it."""
+        first = 300 + os.getpid() % 200
+        for n in range(first, first + 100):
+            if os.path.exists("/tmp/.X11-unix/X%d" % n) or os.path.exists("/tmp/.X%d-lock" % n):
+                continue
+            server = self._spawn(command(n), log)
+            if wait_for(lambda: os.path.exists("/tmp/.X11-unix/X%d" % n) or server.poll() is not None, 30) \
+                    and server.poll() is None:
+                return ":%d" % n
+            if server.poll() is None:
+                server.kill()
+            server.wait()
+            self.procs.remove(server)  # the number was taken meanwhile: the next one
+        raise Fail("no X server would start (see %s)" % os.path.join(self.work, log))
 
     def screen(self):
         w, h = run("xdotool", "getdisplaygeometry").split()
