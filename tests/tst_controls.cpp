@@ -2,7 +2,10 @@
 #include "platform/Controls.h"
 #include "platform/DesignCanvas.h"
 
+#include <QHBoxLayout>
 #include <QImage>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
@@ -82,6 +85,46 @@ private Q_SLOTS:
         QCOMPARE(labelClicks, clicks);
         QCOMPARE(imageClicks, clicks);
         QCOMPARE(cellClicks, clicks);
+    }
+
+    // Clicks as the window system delivers them, with their times: two quick clicks on one
+    // cell are a double click and count once, unless the child pressed elsewhere between
+    // (the OK of a box), which makes them two.
+    void aPressElsewhereSplitsADoubleClick_data()
+    {
+        QTest::addColumn<QString>("gesture"); // "at ms: a or b" clicks
+        QTest::addColumn<int>("onA");
+        QTest::newRow("a twice in 200 ms: a double click") << "1000a 1200a" << 1;
+        QTest::newRow("a, b, a within 400 ms") << "1000a 1100b 1250a" << 2;
+        QTest::newRow("a twice a second apart") << "1000a 2000a" << 2;
+    }
+    void aPressElsewhereSplitsADoubleClick()
+    {
+        QFETCH(QString, gesture);
+        QFETCH(int, onA);
+        QWidget window;
+        auto *row = new QHBoxLayout(&window);
+        auto *a = new ClickLabel(QStringLiteral("a"));
+        auto *b = new ClickLabel(QStringLiteral("b"));
+        row->addWidget(a);
+        row->addWidget(b);
+        int clicksOnA = 0;
+        a->onClick = [&] { ++clicksOnA; };
+        window.resize(200, 100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QWindow *w = window.windowHandle();
+        for (const QString &step : gesture.split(u' ')) {
+            const quint64 ms = step.chopped(1).toULongLong();
+            QWidget *on = step.endsWith(u'a') ? a : b;
+            const QPointF at = on->mapTo(&window, on->rect().center());
+            const QPointF global = window.mapToGlobal(at);
+            QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
+                w, ms, at, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
+            QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
+                w, ms + 50, at, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
+        }
+        QCOMPARE(clicksOnA, onA);
     }
 
     // A setting slider held by a child: one step at once, then a pause, then slow steps. Held

@@ -1,5 +1,7 @@
 #include "platform/Controls.h"
 
+#include "platform/ControlLook.h"
+
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QHash>
@@ -30,7 +32,9 @@ void ClickFilter::press(QMouseEvent *e)
     // click whose first half went elsewhere (two quick taps on two cells, which Qt may take
     // for a double tap) is a press like any other.
     const auto interval = static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
-    const bool secondHalf = clicked_ && e->timestamp() >= lastClick_ && e->timestamp() - lastClick_ < interval;
+    // A press anywhere else between the two (the OK of a box) makes them two clicks.
+    const bool secondHalf = clicked_ && e->timestamp() >= lastClick_ && e->timestamp() - lastClick_ < interval
+                            && pressesSoFar() <= pressesAtClick_ + 1;
     pressed_ = !secondHalf;
 }
 
@@ -44,6 +48,7 @@ bool ClickFilter::release(QMouseEvent *e, QRect area)
     if (click) {
         clicked_ = true;
         lastClick_ = e->timestamp();
+        pressesAtClick_ = pressesSoFar();
     }
     return click;
 }
