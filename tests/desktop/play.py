@@ -146,8 +146,9 @@ class Desktop:
         return p
 
     def _start_xvfb(self):
-        return self._start_server(lambda n: ["Xvfb", ":%d" % n, "-screen", "0", self.size + "x24", "-nolisten", "tcp"],
-                                  "xvfb.log")
+        # -noreset: a server that resets as its last client leaves refuses the next for a while.
+        return self._start_server(lambda n: ["Xvfb", ":%d" % n, "-screen", "0", self.size + "x24", "-nolisten", "tcp",
+                                             "-noreset"], "xvfb.log")
 
     def _start_xorg(self):
         conf = os.path.join(self.work, "xorg.conf")
@@ -376,8 +377,18 @@ def click_at(x, y):
     run("xdotool", "mousemove", str(x), str(y), "click", "1")
 
 
+# A child's second click on a control comes later than the desktop's double-click time (0.4 s):
+# the game counts a double click once, also when the box's OK was clicked between the two.
+AGAIN = 0.6
+_clicked = {}
+
+
 def click(acc):
+    wait = _clicked.get(acc.path, 0) + AGAIN - time.monotonic()
+    if wait > 0:
+        time.sleep(wait)
     click_at(*extents(acc).centre())
+    _clicked[acc.path] = time.monotonic()
 
 
 def key(name):
@@ -402,18 +413,16 @@ def visible_windows(title, dialog=False):
 
 
 def geometry(wid):
-    """The window's place and size on the screen, and its window manager's frame around it;
-    None once it is gone or no longer shown."""
+    """The window's place and size on the screen, and openbox's frame around it; None unless
+    it is shown in its frame (gone, hidden, or being taken in or let go by openbox, which
+    frames every window of the game, the Intro's too)."""
     try:
         info = run("xwininfo", "-id", str(wid))
-        if "IsViewable" not in info:
-            return None
-        client = frame = _rect(info)
         tree = run("xwininfo", "-tree", "-id", str(wid))
         parent = re.search(r"Parent window id: (0x[0-9a-f]+)", tree).group(1)
-        if parent != re.search(r"Root window id: (0x[0-9a-f]+)", tree).group(1):
-            frame = _rect(run("xwininfo", "-id", parent))
-        return client, frame
+        if "IsViewable" not in info or parent == re.search(r"Root window id: (0x[0-9a-f]+)", tree).group(1):
+            return None
+        return _rect(info), _rect(run("xwininfo", "-id", parent))
     except (Fail, AttributeError):  # gone between two questions
         return None
 
@@ -428,6 +437,8 @@ def readings(wid, game, count, until_gone=False):
     """Geometry readings one step apart, and the game's processor share over them.
     until_gone: read while the window is shown, at most count times."""
     seen = []
+    if until_gone:
+        wait_for(lambda: geometry(wid), 5, step=0.02)
     cpu0, t0 = game.cpu_seconds(), time.monotonic()
     for i in range(count):
         g = geometry(wid)
@@ -444,12 +455,18 @@ def readings(wid, game, count, until_gone=False):
 
 
 def restless(seen):
-    """What changed over the readings, or None when they are all equal."""
+    """What changed over the readings, in their order, or None when they are all equal."""
     if len(set(seen)) == 1:
         return None
-    clients = sorted({str(c) for c, _ in seen})
-    frames = sorted({str(f) for _, f in seen})
-    return "client %s, frame %s in %d readings" % (" / ".join(clients), " / ".join(frames), len(seen))
+    runs = []  # [first reading, last reading, (client, frame)]
+    for i, g in enumerate(seen, 1):
+        if runs and runs[-1][2] == g:
+            runs[-1][1] = i
+        else:
+            runs.append([i, i, g])
+    shown = ["%s: client %s, frame %s" % (a if a == b else "%d-%d" % (a, b), c, f) for a, b, (c, f) in runs[:6]]
+    more = ", ..." if len(runs) > 6 else ""
+    return "readings %s%s (%d in all)" % ("; ".join(shown), more, len(seen))
 
 
 # ---- getting about the game by mouse ------------------------------------------------------
