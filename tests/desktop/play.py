@@ -763,7 +763,7 @@ def check_box(desktop, game, case, box):
     client, frame = seen[0]
     ok = extents(box.ok) if box.ok else None
     screen = desktop.screen()
-    figures = "box %s, frame %s, OK %s, cpu %.1f %%" % (client, frame, ok, cpu)
+    figures = "box %s, frame %s, OK %s, on %s; %d readings; cpu %.1f %%" % (client, frame, ok, screen, len(seen), cpu)
     problems = []
     moved = restless(seen)
     if moved:
@@ -784,7 +784,8 @@ def check_box(desktop, game, case, box):
         problems.append(str(e))
     if problems:
         raise Fail("%s: %s" % (figures, "; ".join(problems)))
-    return "'%s': %s; closed by one click; %s" % (box.text.split("\n")[0], figures, case.after(game, before))
+    return "'%s': %s: stands still, inside the screen, OK inside it; closed by one click; %s" % (
+        box.text.split("\n")[0], figures, case.after(game, before))
 
 
 def check_window(desktop, game, case):
@@ -797,7 +798,7 @@ def check_window(desktop, game, case):
         seen, _ = readings(wid[-1], game, READINGS)
     client, frame = seen[0]
     screen = desktop.screen()
-    figures = "window %s, frame %s, %d readings" % (client, frame, len(seen))
+    figures = "window %s, frame %s, on %s; %d readings" % (client, frame, screen, len(seen))
     moved = restless(seen)
     if moved:
         raise Fail("%s: it moved or resized itself: %s" % (figures, moved))
@@ -807,7 +808,7 @@ def check_window(desktop, game, case):
         raise Fail("%s: it did not make way by itself" % figures)
     if case.close:
         case.close(game)
-    return figures + ", all equal"
+    return figures + ": stands still, inside the screen"
 
 
 # ---- running --------------------------------------------------------------------------------
