@@ -835,12 +835,13 @@ private Q_SLOTS:
         WavEffects effects(unheard());
         effects.play(QString());
         effects.play(QStringLiteral(".\\Geluid\\bestaatniet.wav"));
-        const QString none = effects.lastStarted();
-        effects.play(QStringLiteral(".\\Geluid\\harpo.wav"));
-        QDir::setCurrent(previous);
-        QCOMPARE(none, QString());
-        QCOMPARE(effects.lastStarted(), dir_.filePath(QStringLiteral("Geluid/harpo.wav")));
         QTRY_VERIFY(effects.answered());
+        QCOMPARE(effects.lastStarted(), QString());
+        effects.play(QStringLiteral(".\\Geluid\\harpo.wav"));
+        // The current folder of the moment of the call counts, not that of the sounds' thread.
+        QDir::setCurrent(previous);
+        QTRY_VERIFY(effects.answered());
+        QCOMPARE(effects.lastStarted(), dir_.filePath(QStringLiteral("Geluid/harpo.wav")));
         QVERIFY(effects.lastReport().sounding);
     }
 

@@ -85,7 +85,7 @@ private Q_SLOTS:
         app.screens.show(s);
         s.setWindowState(Qt::WindowNoState);
         s.resize(kMonitorPoints);
-        QApplication::processEvents();
+        app.settle(); // the pictures come from their own threads
         QCOMPARE(s.devicePixelRatioF(), kPixelRatio);
         QVERIFY(picturesOn(s) > 0);
         QStringList faults = blurredPictures(s);
@@ -114,7 +114,7 @@ private Q_SLOTS:
         QFETCH(QSize, read);
         Pictures pictures(gameFolder() + QStringLiteral("/Beeld"));
         pictures.setLargestScreen(screen);
-        QCOMPARE(pictures.load(QStringLiteral("\\kruizel.gif")).size(), read);
+        QCOMPARE(pictures.loadNow(QStringLiteral("\\kruizel.gif")).size(), read);
     }
 
     // A design picture copied into a cell is drawn afresh at the cell's size, not stretched.

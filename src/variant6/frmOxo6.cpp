@@ -199,8 +199,8 @@ void frmOxo6::Form_Load()
     resetMatch(instellingen());
     AantalBeurten = 20;
     txtAantalBeurten->setText(QStringLiteral("20"));
-    imgXO1->setPicture(ctx_.pictures.load(QStringLiteral("kruizel6.gif")));
-    imgXO2->setPicture(ctx_.pictures.load(QStringLiteral("kruizel6b.jpg")));
+    ctx_.pictures.show(QStringLiteral("kruizel6.gif"), imgXO1);
+    ctx_.pictures.show(QStringLiteral("kruizel6b.jpg"), imgXO2);
     lblNiveau->setText(QStringLiteral("1"));
     optComputerSolo->setChecked(false);
 }
