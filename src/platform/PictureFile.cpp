@@ -158,6 +158,21 @@ bool jpegCutShort(QIODevice &file)
     }
 }
 
+// Fewer bytes than any coding of the pixels the file claims can take: the rest is missing.
+// A JPEG codes each block of 8 x 8 pixels in at least one bit; LZW codes no more than 4096
+// pixels of a GIF in one code of at most 12 bits.
+bool tooFewBytes(QSize full, qint64 bytes, const QByteArray &format)
+{
+    if (!full.isValid())
+        return false;
+    const qint64 pixels = qint64(full.width()) * full.height();
+    if (format == "jpeg")
+        return bytes * 8 < qint64((full.width() + 7) / 8) * ((full.height() + 7) / 8);
+    if (format == "gif")
+        return bytes * 4096 < pixels;
+    return false;
+}
+
 } // namespace
 
 double shareFor(QSize screen)
@@ -221,8 +236,8 @@ PictureRead readPicture(const QString &path, QSize screen)
             return { {}, QStringLiteral("is not a GIF or JPEG picture"), false };
         return { {}, QStringLiteral("is damaged"), false };
     }
-    file.seek(0);
-    return { image, {}, pictureCutShort(file, format) };
+    const bool cut = tooFewBytes(full, file.size(), format) || (file.seek(0) && pictureCutShort(file, format));
+    return { image, {}, cut };
 }
 
 } // namespace kruizel
