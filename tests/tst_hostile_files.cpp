@@ -37,7 +37,7 @@ using namespace kruizel::test;
 
 namespace {
 
-enum class Kind { Pipe, Folder, Device, Unreadable, OggAsWav, HugeJpeg, CutGif, CutJpeg, ClaimsTooMuch };
+enum class Kind { Pipe, Folder, Device, Unreadable, Empty, OggAsWav, HugeJpeg, CutGif, CutJpeg, ClaimsTooMuch, Damaged };
 
 // Whoever opens the pipe for reading is let through at once and counted: code that waits on
 // it fails this test in a few milliseconds instead of hanging it.
@@ -85,7 +85,9 @@ public:
     {
         fd_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
         if (fd_ >= 0)
-            watch_ = ::inotify_add_watch(fd_, QFile::encodeName(path).constData(), IN_OPEN);
+            // Closings too: the kernel merges an event with an equal one before it, so opening
+            // after opening would show as one.
+            watch_ = ::inotify_add_watch(fd_, QFile::encodeName(path).constData(), IN_OPEN | IN_CLOSE);
     }
     ~OpenCount()
     {
@@ -167,6 +169,11 @@ bool makeFile(Kind kind, const QString &path, QString *skip)
             return false;
         }
         return QFile::link(QStringLiteral("/proc/sys/vm/compact_memory"), path);
+    case Kind::Empty:
+        return writeFile(path, QByteArray());
+    case Kind::Damaged:
+        // A JPEG's first marker, then bytes that are no picture at all.
+        return writeFile(path, QByteArray("\xff\xd8\xff\xe0", 4) + QByteArray(300, '\x13'));
     case Kind::OggAsWav: {
         // An Ogg page's start and then nothing a reader can use.
         QByteArray ogg("OggS\0\x02\0\0\0\0\0\0\0\0\x12\x34\x56\x78\0\0\0\0\0\0\0\0\x01\x1e\x01vorbis", 35);
@@ -258,6 +265,7 @@ private Q_SLOTS:
         QTest::newRow("a folder") << Kind::Folder << "is a folder";
         QTest::newRow("a device") << Kind::Device << "is not a file (a pipe, a device or a socket)";
         QTest::newRow("no permission") << Kind::Unreadable << "cannot be read (no permission)";
+        QTest::newRow("empty") << Kind::Empty << "is empty";
         QTest::newRow("a damaged Ogg file") << Kind::OggAsWav << "is not a WAV file";
     }
     void moveSound()
@@ -350,6 +358,8 @@ private Q_SLOTS:
                                   << "picture %1 is not a file (a pipe, a device or a socket)" + without << false;
         QTest::newRow("no permission") << Kind::Unreadable << "picture %1 cannot be read (no permission)" + without
                                        << false;
+        QTest::newRow("empty") << Kind::Empty << "picture %1 is empty" + without << false;
+        QTest::newRow("damaged") << Kind::Damaged << "picture %1 is damaged" + without << false;
         QTest::newRow("8000 x 8000 in a few hundred bytes") << Kind::HugeJpeg << part << true;
         QTest::newRow("a GIF cut short") << Kind::CutGif << part << true;
         QTest::newRow("a JPEG cut short") << Kind::CutJpeg << part << true;

@@ -203,6 +203,8 @@ PictureRead readPicture(const QString &path, QSize screen)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return { {}, QStringLiteral("cannot be read (%1)").arg(file.errorString()), false };
+    if (file.size() == 0)
+        return { {}, QStringLiteral("is empty"), false };
     const QByteArray format = formatOf(file);
     QImageReader reader(&file, format);
     const QSize full = reader.size();
