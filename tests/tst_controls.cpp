@@ -4,6 +4,8 @@
 
 #include <QImage>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 
 using namespace kruizel;
@@ -72,6 +74,60 @@ private Q_SLOTS:
         }
         QCOMPARE(labelClicks, clicks);
         QCOMPARE(imageClicks, clicks);
+    }
+
+    // A setting slider held by a child: one step at once, then a pause, then slow steps. Held
+    // for a second it moves at most three steps (a desktop's scroll bar runs to its end).
+    void aSliderHeldMovesAtAChildsPace_data()
+    {
+        QTest::addColumn<bool>("byTap");
+        QTest::addColumn<int>("holdMs");
+        QTest::addColumn<int>("fewest");
+        QTest::addColumn<int>("most");
+        QTest::newRow("mouse, a click") << false << 0 << 7 << 7;
+        QTest::newRow("mouse, held 1 s") << false << 1000 << 7 << 9;
+        QTest::newRow("finger, a tap") << true << 0 << 7 << 7;
+        QTest::newRow("finger, held 1 s") << true << 1000 << 7 << 9;
+    }
+    void aSliderHeldMovesAtAChildsPace()
+    {
+        QFETCH(bool, byTap);
+        QFETCH(int, holdMs);
+        QFETCH(int, fewest);
+        QFETCH(int, most);
+        QWidget window;
+        window.resize(400, 100);
+        auto *bar = new SettingSlider(Qt::Horizontal, &window);
+        bar->setGeometry(10, 10, 300, 30);
+        bar->setRange(2, 10);
+        bar->setSingleStep(1);
+        bar->setPageStep(1);
+        bar->setValue(6);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = Qt::Horizontal;
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = option.sliderValue = bar->value();
+        option.singleStep = 1;
+        option.pageStep = 1;
+        const QPoint arrow = bar->style()
+                                 ->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddLine, bar)
+                                 .center();
+        static QPointingDevice *finger = QTest::createTouchDevice();
+        if (byTap)
+            QTest::touchEvent(bar, finger).press(0, arrow, bar);
+        else
+            QTest::mousePress(bar, Qt::LeftButton, {}, arrow);
+        if (holdMs > 0)
+            QTest::qWait(holdMs);
+        if (byTap)
+            QTest::touchEvent(bar, finger).release(0, arrow, bar);
+        else
+            QTest::mouseRelease(bar, Qt::LeftButton, {}, arrow);
+        QVERIFY2(bar->value() >= fewest && bar->value() <= most, qPrintable(QString::number(bar->value())));
     }
 
     void filledShapeFillsInsideItsOutline()

@@ -237,7 +237,20 @@ protected:
 private:
     QAbstractSlider *slider_;
 };
+
 } // namespace
+
+// A child's press lasts longer than a desktop expects: the first step comes at once, the
+// next ones only after a clear pause and then no faster than a child can follow.
+constexpr int kRepeatAfterMs = 600;
+constexpr int kRepeatEveryMs = 333;
+
+void SettingSlider::mousePressEvent(QMouseEvent *e)
+{
+    QScrollBar::mousePressEvent(e);
+    if (!isSliderDown() && repeatAction() != SliderNoAction)
+        setRepeatAction(repeatAction(), kRepeatAfterMs, kRepeatEveryMs);
+}
 
 void stepWithArrowKeys(QAbstractSlider *slider)
 {
