@@ -197,6 +197,40 @@ private Q_SLOTS:
         QCOMPARE(p.toImage().pixelColor(p.width() / 2, p.height() / 2), colour);
     }
 
+    // A picture comes from its own thread after the call: to the image that asked for it last,
+    // never over a picture asked for later, and never to an image that is gone.
+    void aPictureComesLaterToTheImageThatStillWantsIt()
+    {
+        QTemporaryDir dir;
+        writePicture(dir.filePath(QStringLiteral("spook.gif")), Qt::red);
+        writePicture(dir.filePath(QStringLiteral("clown.gif")), Qt::blue);
+        Pictures pictures(dir.path());
+        pictures.setLargestScreen(QSize(3840, 2160)); // the files as they are
+        const QPixmap clown = pictures.loadNow(QStringLiteral("clown.gif"));
+        ImageControl image;
+        pictures.show(QStringLiteral("\\spook.gif"), &image);
+        QVERIFY(image.picture().isNull()); // not read inside the call
+        pictures.finishReads();
+        QCOMPARE(image.picture().toImage().pixelColor(4, 4), QColor(Qt::red));
+
+        writePicture(dir.filePath(QStringLiteral("kruizel.gif")), Qt::green);
+        pictures.show(QStringLiteral("kruizel.gif"), &image); // still to be read
+        pictures.show(QStringLiteral("clown.gif"), &image);  // read before: shown at once
+        QCOMPARE(image.picture().cacheKey(), clown.cacheKey());
+        pictures.finishReads();
+        QCOMPARE(image.picture().cacheKey(), clown.cacheKey());
+
+        int handed = 0;
+        writePicture(dir.filePath(QStringLiteral("jongen.gif")), Qt::yellow);
+        {
+            QObject owner;
+            pictures.load(QStringLiteral("jongen.gif"), &owner, [&handed](const QPixmap &) { ++handed; });
+        }
+        pictures.finishReads();
+        QCOMPARE(handed, 0);
+        QVERIFY(!pictures.loadNow(QStringLiteral("jongen.gif")).isNull());
+    }
+
     // A picture read ahead on its own thread is the picture load() would have read, and a
     // missing one is as missing as ever.
     void aPictureReadAheadIsTheSamePicture()

@@ -146,7 +146,8 @@ void frmOxo5::Form_Load()
         surface.setDrawWidth(kRasterDikte);
         TekenRaster();
         Initialiseer();
-        // A mark placed before its picture was read gets it when it comes.
+        // A mark placed before its picture was read gets it when it comes (the cells go with
+        // the source picture when a hidden screen gives its controls back).
         const auto merk = [this](ImageControl *bron, Mark teken) {
             return [this, bron, teken](const QPixmap &beeld) {
                 bron->setPicture(beeld);
@@ -155,8 +156,8 @@ void frmOxo5::Form_Load()
                         imgVakje[static_cast<std::size_t>(i)]->setPicture(beeld);
             };
         };
-        ctx_.pictures.load(QStringLiteral("\\imgX.gif"), this, merk(imgX, Mark::X));
-        ctx_.pictures.load(QStringLiteral("\\imgO.gif"), this, merk(imgO, Mark::O));
+        ctx_.pictures.load(QStringLiteral("\\imgX.gif"), imgX, merk(imgX, Mark::X));
+        ctx_.pictures.load(QStringLiteral("\\imgO.gif"), imgO, merk(imgO, Mark::O));
         // Each game opens a screen of its own: the child hears that the board is new.
         if (s.wedstrijdBezig())
             announce(QStringLiteral("Een nieuw spel. Jij begint."));
