@@ -811,6 +811,9 @@ private:
         std::vector<Screen *> keepers = matchKeepers();
         std::stable_partition(keepers.begin(), keepers.end(), [](Screen *s) { return s->isVisible(); });
         for (Screen *s : keepers) {
+            // A hidden fresh screen that gave its controls back runs no handler: no box is its.
+            if (s->isRetired())
+                continue;
             const Tally t = readTally(*s);
             const int variant = variantOf(*s);
             // Variant 7 sets its match length to 0 once it has shown the result.
