@@ -743,6 +743,25 @@ private Q_SLOTS:
         }
     }
 
+    // A sound file found bad is not read again while it stays as it is; once it changes (a good
+    // file copied over it) it is read and played.
+    void aBadSoundIsReadAgainOnceItChanges()
+    {
+        const QString path = dir_.filePath(QStringLiteral("Geluid/eerst-kapot.wav"));
+        QVERIFY(writeFile(path, QByteArray("geen geluid")));
+        WavEffects effects(unheard());
+        for (int move = 0; move < 3; ++move)
+            effects.play(path);
+        QTRY_VERIFY(effects.answered());
+        QCOMPARE(effects.lastStarted(), QString());
+        QVERIFY(writeFile(path, sineWav(0.1, 440)));
+        effects.play(path);
+        QTRY_VERIFY(effects.answered());
+        QCOMPARE(effects.lastStarted(), path);
+        QVERIFY(effects.lastReport().sounding);
+        QCOMPARE(timesSaid(QStringLiteral("sound file %1 is not a WAV file; it is not played").arg(path)), 1);
+    }
+
     // Every encoding a sound effect may have comes out at the same loudness, and a file cut
     // short plays the frames it holds.
     void wavEncodingsReadAlike_data()
@@ -835,12 +854,13 @@ private Q_SLOTS:
         WavEffects effects(unheard());
         effects.play(QString());
         effects.play(QStringLiteral(".\\Geluid\\bestaatniet.wav"));
-        const QString none = effects.lastStarted();
-        effects.play(QStringLiteral(".\\Geluid\\harpo.wav"));
-        QDir::setCurrent(previous);
-        QCOMPARE(none, QString());
-        QCOMPARE(effects.lastStarted(), dir_.filePath(QStringLiteral("Geluid/harpo.wav")));
         QTRY_VERIFY(effects.answered());
+        QCOMPARE(effects.lastStarted(), QString());
+        effects.play(QStringLiteral(".\\Geluid\\harpo.wav"));
+        // The current folder of the moment of the call counts, not that of the sounds' thread.
+        QDir::setCurrent(previous);
+        QTRY_VERIFY(effects.answered());
+        QCOMPARE(effects.lastStarted(), dir_.filePath(QStringLiteral("Geluid/harpo.wav")));
         QVERIFY(effects.lastReport().sounding);
     }
 

@@ -183,6 +183,35 @@ private Q_SLOTS:
         QVERIFY(fresh->isVisible()); // behind it, as it was
     }
 
+    // The intro and the loading screen each show a screen by themselves on their tick, in front
+    // of whatever is shown then. "Opnieuw spelen" just before the intro's tick leaves the loading
+    // screen counting behind the shared variant 1 the intro brings back; the child who goes on
+    // from there to variant 6 gets the loading screen's fresh variant 1 in front of it.
+    void theLoadingScreenOpensItsVariantInFrontOfWhatCameMeanwhile()
+    {
+        TestApp app;
+        shell::start(app.screens);
+        app.trigger(app.shared<frmOxo1>(), QStringLiteral("mnuIntro"));
+        app.advance(2800);
+        app.trigger(app.shared<frmOxo1>(), QStringLiteral("mnuOpnieuw"));
+        QCOMPARE(app.front()->screenId(), ScreenId::Laden);
+        app.advance(200); // the intro's tick: the shared variant 1, loaded afresh
+        Screen &shared1 = app.screens.shared(ScreenId::Oxo1);
+        QCOMPARE(app.front(), &shared1);
+        QCOMPARE(count(app, ScreenId::Laden), 1);
+        app.trigger(shared1, QStringLiteral("mnuSpel6"));
+        Screen &v6 = app.screens.shared(ScreenId::Oxo6);
+        QCOMPARE(app.front(), &v6);
+        QVERIFY(!shared1.isVisible());
+        app.advance(799);
+        QCOMPARE(app.front(), &v6);
+        app.advance(1); // a second after "Opnieuw spelen"
+        QCOMPARE(count(app, ScreenId::Laden), 0);
+        Screen *fresh = app.front();
+        QVERIFY(fresh && fresh->screenId() == ScreenId::Oxo1 && fresh != &shared1);
+        QVERIFY(v6.isVisible()); // behind it, as the menu left it
+    }
+
     // "Stoppen" on a fresh variant 1 unloads that screen only: the shared one keeps playing
     // until the end screen ends the program.
     void stopOnAFreshVariantOneKeepsTheMusic()

@@ -256,6 +256,7 @@ private Q_SLOTS:
         if (fifty)
             click(f.w(QStringLiteral("optBeurt50")));
         f.start();
+        f.app.settle(); // the event loop turns between the child's clicks
         // The player always takes the first empty cell.
         for (int guard = 0; guard < 500 && f.app.messages.boxes.size() < std::size_t(games); ++guard) {
             const Board b = f.screen.bord();

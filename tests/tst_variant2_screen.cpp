@@ -48,6 +48,7 @@ private Q_SLOTS:
         QVERIFY(!f.w("lblTijd")->isVisibleTo(&f.screen));
         QVERIFY(f.w("lblInstellen")->isVisibleTo(&f.screen));
         QVERIFY(!f.w("imgOxo2")->isVisibleTo(&f.screen));
+        f.app.pictures.finishReads(); // read on a thread of its own
         QVERIFY(!f.w<ImageControl>("imgXO")->picture().isNull());
         QCOMPARE(f.twips("picVakje0"), QRect(600, 600, 1575, 1575));
         QCOMPARE(f.twips("picVakje8"), QRect(4200, 4200, 1575, 1575));

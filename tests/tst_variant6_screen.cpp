@@ -444,6 +444,44 @@ private Q_SLOTS:
         QCOMPARE(f.screen.aanDeBeurt(), 2);
     }
 
+    // Clicks quicker than a frame: the child's mark is on its way until its cell timer ticks.
+    // A second click comes, in the game's order, once that mark has landed: in the computer's
+    // turn (the fallback starts, the child hears to wait) or on the cell just closed. It never
+    // places a mark of its own, the computer's O included, nor counts a won game again.
+    void clicksQuickerThanAFramePlaceOneMark_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QList<int>>("clicks");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("score");
+        QTest::addColumn<bool>("toldToWait");
+        QTest::newRow("two cells") << "O../.../..." << QList<int>{ 5, 9 } << "O../.X./..." << "0-0-0 of 0" << true;
+        QTest::newRow("one cell twice") << "O../.../..." << QList<int>{ 5, 5 } << "O../.X./..." << "0-0-0 of 0"
+                                        << false;
+        QTest::newRow("three cells, the first one wins")
+            << "XX./O../O.." << QList<int>{ 3, 6, 9 } << "XXX/O##/O##" << "1-0-0 of 1" << true;
+    }
+    void clicksQuickerThanAFramePlaceOneMark()
+    {
+        QFETCH(QString, before);
+        QFETCH(QList<int>, clicks);
+        QFETCH(QString, after);
+        QFETCH(QString, score);
+        QFETCH(bool, toldToWait);
+        ScriptedRandom random{ 0.0 };
+        Fixture f(&random);
+        f.starten();
+        f.app.advance(16); // the computer's first O, in cell 1: the child's turn
+        f.screen.zetBord(Oxo6::parseBord(before.toStdString()));
+        f.app.announcer.take();
+        for (int k : clicks)
+            f.clickCell(k);
+        f.app.advance(16);
+        QCOMPARE(f.board(), after);
+        QCOMPARE(f.score(), score);
+        QCOMPARE(f.app.announcer.take().contains(QStringLiteral("Wacht even: de computer is aan de beurt.")), toldToWait);
+    }
+
     void playersGameEndingWhileTheControllerRunsCountsTwiceThenTheComputerOpens()
     {
         // The first move goes into cell 4, so the controller runs on through the player's turn.

@@ -10,8 +10,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -669,6 +671,57 @@ private Q_SLOTS:
             "\r\n"
             "5. Met 'Stoppen' beëindig je het spel.");
         QCOMPARE(box.text, expected);
+    }
+
+    // A match at rest, tips on: each second repaints the two clocks and the blinking hint, and
+    // of the screen behind them no more than their places.
+    void aSecondAtRestRepaintsTheClocksAndTheHintOnly()
+    {
+        TestApp app;
+        Screen &s = showOnWindow(app, ScreenId::Oxo7, QSize(1280, 800));
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        click(control(s, QStringLiteral("chkTips")));
+        click(control(s, QStringLiteral("cmdStarten")));
+        app.advance(100);
+        QTest::qWait(50);
+
+        struct Painted : QObject {
+            bool eventFilter(QObject *o, QEvent *e) override
+            {
+                if (e->type() == QEvent::Paint)
+                    seen.push_back({ static_cast<QWidget *>(o), static_cast<QPaintEvent *>(e)->region() });
+                return false;
+            }
+            std::vector<std::pair<QWidget *, QRegion>> seen;
+        } painted;
+        qApp->installEventFilter(&painted);
+        for (int half = 0; half < 4; ++half) {
+            app.advance(500);
+            QTest::qWait(20); // the repaints the ticks asked for
+        }
+        qApp->removeEventFilter(&painted);
+
+        const QStringList changing{ QStringLiteral("lblTijdBeurt"), QStringLiteral("lblTijdTotaal"),
+                                    QStringLiteral("TxtTips") };
+        QRegion places;
+        for (const QString &name : changing) {
+            QWidget *w = control(s, name);
+            places += QRect(w->mapTo(&s.canvas(), QPoint(0, 0)), w->size());
+        }
+        QSet<QString> clocks;
+        for (const auto &[w, region] : painted.seen) {
+            if (w == &s.canvas()) {
+                QVERIFY2((region - places).isEmpty(), "the screen behind repainted beyond the clocks and the hint");
+                continue;
+            }
+            QWidget *named = w;
+            while (named && !changing.contains(named->objectName()))
+                named = named->parentWidget();
+            QVERIFY2(named, qPrintable(QStringLiteral("%1 (%2) repainted").arg(w->objectName(),
+                                                                              QString::fromLatin1(w->metaObject()->className()))));
+            clocks << named->objectName();
+        }
+        QCOMPARE(clocks, QSet<QString>(changing.begin(), changing.end()));
     }
 };
 

@@ -166,6 +166,11 @@ bool Screen::hasRunningTimer() const
     return std::any_of(timers_.begin(), timers_.end(), [](const auto &t) { return t->isEnabled(); });
 }
 
+bool Screen::isTicking() const
+{
+    return std::any_of(timers_.begin(), timers_.end(), [](const auto &t) { return t->isTicking(); });
+}
+
 Timer &Screen::addTimer(int intervalMs, bool enabled, std::function<void()> handler)
 {
     // A tick that still reaches an unloaded screen (a timer started again after its screen

@@ -161,7 +161,7 @@ frmEinde::frmEinde(Context &ctx) : Screen(ctx, kId, QStringLiteral("VLINKE TAZEN
 
 void frmEinde::Form_Load()
 {
-    imgKind->setPicture(ctx_.pictures.load(QStringLiteral("\\clown.gif")));
+    ctx_.pictures.show(QStringLiteral("\\clown.gif"), imgKind);
 }
 
 void frmEinde::Timer1_Timer()

@@ -8,7 +8,6 @@
 #include "variant1/Computer1.h"
 
 #include <QLabel>
-#include <QPointer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -149,11 +148,7 @@ void frmOxo1::Form_Load()
 {
     // The first window of the game: on a large screen it comes up with the picture's smaller
     // copy and sharpens once the whole file has been read.
-    const QPointer<QWidget> picture(imgOxo);
-    imgOxo->setPicture(ctx_.pictures.loadSoon(QStringLiteral("\\kruizel.gif"), [picture](const QPixmap &sharp) {
-        if (picture)
-            static_cast<ImageControl *>(picture.data())->setPicture(sharp);
-    }));
+    ctx_.pictures.show(QStringLiteral("\\kruizel.gif"), imgOxo);
     Muziek::StartMuziek(ctx_.screens);
     Muziek::MuziekAanUit(ctx_.screens);
     Muziek::MuziekAanUit(ctx_.screens);
@@ -243,6 +238,8 @@ void frmOxo1::scrNiveau_Change()
 
 void frmOxo1::cmdStarten_Click()
 {
+    // Read while the match is played, so that it stands over the board with the result.
+    ctx_.pictures.prefetch(QStringLiteral("\\spook.gif"));
     gestart = true;
     startActie();
     announce(QStringLiteral("De match begint. Jij speelt met %1.").arg(spelerTeken));
@@ -286,7 +283,7 @@ void frmOxo1::VolgendeBeurt()
         NieuweBeurt();
         return;
     }
-    imgOxo2->setPicture(ctx_.pictures.load(QStringLiteral("\\spook.gif")));
+    ctx_.pictures.show(QStringLiteral("\\spook.gif"), imgOxo2);
     imgOxo2->show();
     imgOxo2->raise();
     if (txtSpeler->text() == QStringLiteral("1"))

@@ -98,6 +98,8 @@ QStringList GameCoreScreen::helpParagraph1() const
 
 void GameCoreScreen::cmdStarten_Click()
 {
+    // Read while the match is played, so that it stands over the board with the result.
+    ctx_.pictures.prefetch(look_.endPicture);
     NieuwSpel();
     announce(startZin());
 }
@@ -126,7 +128,7 @@ void GameCoreScreen::NieuwSpel()
     }
     for (MarkCell *v : picVakje)
         v->hide();
-    imgEinde->setPicture(ctx_.pictures.load(look_.endPicture));
+    ctx_.pictures.show(look_.endPicture, imgEinde);
     imgEinde->show();
     imgEinde->raise();
     showMatchResult(match_.won, match_.lost);

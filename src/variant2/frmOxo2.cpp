@@ -84,7 +84,7 @@ std::vector<QWidget *> frmOxo2::instellingen() const
 
 void frmOxo2::Form_Load()
 {
-    imgXO->setPicture(ctx_.pictures.load(QStringLiteral("\\kruizel2.jpg")));
+    ctx_.pictures.show(QStringLiteral("\\kruizel2.jpg"), imgXO);
     GameCoreScreen::Form_Load();
     tijd_ = 0;
     txtTijd->setText(QStringLiteral("6"));

@@ -117,9 +117,9 @@ frmOxo3::~frmOxo3() = default;
 void frmOxo3::Form_Load()
 {
     resetMatch({});
-    imgXO->setPicture(ctx_.pictures.load(QStringLiteral("\\kruizel3.jpg")));
-    imgVeld->setPicture(ctx_.pictures.load(QStringLiteral("\\kruizel3.gif")));
-    imgProf->setPicture(ctx_.pictures.load(QStringLiteral("\\professor.gif")));
+    ctx_.pictures.show(QStringLiteral("\\kruizel3.jpg"), imgXO);
+    ctx_.pictures.show(QStringLiteral("\\kruizel3.gif"), imgVeld);
+    ctx_.pictures.show(QStringLiteral("\\professor.gif"), imgProf);
 }
 
 QStringList frmOxo3::helpParagraph1() const

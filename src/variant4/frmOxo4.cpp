@@ -74,8 +74,8 @@ frmOxo4::~frmOxo4() = default;
 
 void frmOxo4::Form_Load()
 {
-    imgXO->setPicture(ctx_.pictures.load(QStringLiteral("\\kruizel4a.jpg")));
-    imgXO2->setPicture(ctx_.pictures.load(QStringLiteral("\\kruizel4b.jpg")));
+    ctx_.pictures.show(QStringLiteral("\\kruizel4a.jpg"), imgXO);
+    ctx_.pictures.show(QStringLiteral("\\kruizel4b.jpg"), imgXO2);
     beginPosities();
     GameCoreScreen::Form_Load();
 }

@@ -128,7 +128,7 @@ QStringList frmOxo5::helpParagraph1() const
 
 void frmOxo5::Form_Load()
 {
-    img01->setPicture(ctx_.pictures.load(QStringLiteral("\\zeerover02.jpg")));
+    ctx_.pictures.show(QStringLiteral("\\zeerover02.jpg"), img01);
     img02->hide();
     frmOxo5Score &s = score();
     if (s.txtSpelBezig->text() == QLatin1String("1")) {
@@ -146,8 +146,18 @@ void frmOxo5::Form_Load()
         surface.setDrawWidth(kRasterDikte);
         TekenRaster();
         Initialiseer();
-        imgX->setPicture(ctx_.pictures.load(QStringLiteral("\\imgX.gif")));
-        imgO->setPicture(ctx_.pictures.load(QStringLiteral("\\imgO.gif")));
+        // A mark placed before its picture was read gets it when it comes (the cells go with
+        // the source picture when a hidden screen gives its controls back).
+        const auto merk = [this](ImageControl *bron, Mark teken) {
+            return [this, bron, teken](const QPixmap &beeld) {
+                bron->setPicture(beeld);
+                for (int i = 0; i < 9; ++i)
+                    if (bord_.at(i) == teken)
+                        imgVakje[static_cast<std::size_t>(i)]->setPicture(beeld);
+            };
+        };
+        ctx_.pictures.load(QStringLiteral("\\imgX.gif"), imgX, merk(imgX, Mark::X));
+        ctx_.pictures.load(QStringLiteral("\\imgO.gif"), imgO, merk(imgO, Mark::O));
         // Each game opens a screen of its own: the child hears that the board is new.
         if (s.wedstrijdBezig())
             announce(QStringLiteral("Een nieuw spel. Jij begint."));
@@ -189,7 +199,7 @@ void frmOxo5::ToonWedstrijd()
     for (QWidget *w : { static_cast<QWidget *>(cmdStarten), static_cast<QWidget *>(lblInstellen),
                         static_cast<QWidget *>(lblBeurt), fraBeurt, static_cast<QWidget *>(img01) })
         w->hide();
-    img02->setPicture(ctx_.pictures.load(QStringLiteral("\\zeerover03.jpg")));
+    ctx_.pictures.show(QStringLiteral("\\zeerover03.jpg"), img02);
     img02->show();
 }
 
@@ -349,7 +359,7 @@ void frmOxo5::EindeWedstrijd()
 
 void frmOxo5::ToonEindstand()
 {
-    imgXO->setPicture(ctx_.pictures.load(QStringLiteral("\\zeerover04.jpg")));
+    ctx_.pictures.show(QStringLiteral("\\zeerover04.jpg"), imgXO);
     imgXO->show();
     frmOxo5Score &s = score();
     toonStand(s);

@@ -45,7 +45,7 @@ frmOxo5Score::frmOxo5Score(Context &ctx)
 
 void frmOxo5Score::Form_Load()
 {
-    img01->setPicture(ctx_.pictures.load(QStringLiteral("\\zeerover01.jpg")));
+    ctx_.pictures.show(QStringLiteral("\\zeerover01.jpg"), img01);
 }
 
 int frmOxo5Score::getal(const QString &text)

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <utility>
 
 namespace kruizel {
@@ -199,8 +200,8 @@ void frmOxo6::Form_Load()
     resetMatch(instellingen());
     AantalBeurten = 20;
     txtAantalBeurten->setText(QStringLiteral("20"));
-    imgXO1->setPicture(ctx_.pictures.load(QStringLiteral("kruizel6.gif")));
-    imgXO2->setPicture(ctx_.pictures.load(QStringLiteral("kruizel6b.jpg")));
+    ctx_.pictures.show(QStringLiteral("kruizel6.gif"), imgXO1);
+    ctx_.pictures.show(QStringLiteral("kruizel6b.jpg"), imgXO2);
     lblNiveau->setText(QStringLiteral("1"));
     optComputerSolo->setChecked(false);
 }
@@ -365,7 +366,16 @@ void frmOxo6::cmdStarten2_Click()
 
 void frmOxo6::imgVakje_Click(int vakje)
 {
-    if (AanDeBeurt == 2) {
+    // A mark still on its way (its cell timer ticks with the next frame) lands before the next
+    // click in the game's own order, closes its cell and hands the turn over: a click on that
+    // cell meanwhile finds it closed, a click elsewhere comes in the computer's turn. Never
+    // does a second click place a second mark, the computer's included.
+    if (AanDeBeurt == 1 && celTimer(vakje).isEnabled())
+        return;
+    const bool opWeg = AanDeBeurt == 1 && std::any_of(celTimers.begin(), celTimers.end(), [](const Timer *t) {
+                           return t->isEnabled();
+                       });
+    if (AanDeBeurt == 2 || opWeg) {
         TimerTerugval->setEnabled(true);
         if (!computerSolo())
             announce(QStringLiteral("Wacht even: de computer is aan de beurt."));

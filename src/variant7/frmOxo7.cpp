@@ -213,7 +213,7 @@ std::vector<QWidget *> frmOxo7::instellingen() const
 
 void frmOxo7::Form_Load()
 {
-    imgXO->setPicture(ctx_.pictures.load(QStringLiteral("kruizel7.gif")));
+    ctx_.pictures.show(QStringLiteral("kruizel7.gif"), imgXO);
     lblTijdBeurt->setText(QStringLiteral("0"));
     lblTijdTotaal->setText(QStringLiteral("0"));
     marksPlaced = 0;

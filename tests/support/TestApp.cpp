@@ -58,6 +58,8 @@ TestApp::~TestApp()
 
 void TestApp::settle()
 {
+    // Pictures come from their own threads: a screen shows the same after every event.
+    pictures.finishReads();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
