@@ -191,9 +191,9 @@ private Q_SLOTS:
         QLabel *counters[] = { control<QLabel>(screen, QStringLiteral("lblScore1")),
                                control<QLabel>(screen, QStringLiteral("lblScore2")),
                                control<QLabel>(screen, QStringLiteral("lblScore3")) };
-        QCOMPARE(name(counters[0]), QStringLiteral("gewonnen : 0"));
-        QCOMPARE(name(counters[1]), QStringLiteral("verloren : 0"));
-        QCOMPARE(name(counters[2]), QStringLiteral("gelijk spel : 0"));
+        QCOMPARE(name(counters[0]), QStringLiteral("gewonnen 0"));
+        QCOMPARE(name(counters[1]), QStringLiteral("verloren 0"));
+        QCOMPARE(name(counters[2]), QStringLiteral("gelijk spel 0"));
         told.clear();
         BoardKeys *b = screen.bordToetsen();
         for (int i = 0; i < 9 && app.messages.boxes.empty(); ++i) {
@@ -204,8 +204,9 @@ private Q_SLOTS:
             press(Qt::Key_Space);
         }
         QCOMPARE(app.messages.boxes.size(), std::size_t(1));
-        const QStringList captions{ QStringLiteral("gewonnen : "), QStringLiteral("verloren : "),
-                                    QStringLiteral("gelijk spel : ") };
+        // In words: "gewonnen 1", never the caption's colon.
+        const QStringList captions{ QStringLiteral("gewonnen "), QStringLiteral("verloren "),
+                                    QStringLiteral("gelijk spel ") };
         int raised = 0;
         for (int row = 0; row < 3; ++row) {
             const bool up = counters[row]->text() == QStringLiteral("1");
@@ -224,8 +225,8 @@ private Q_SLOTS:
         QVERIFY(showInFront(app, screen));
         QCOMPARE(focusName(), QStringLiteral("optX"));
         press(Qt::Key_Right);
-        QCOMPARE(name(control(screen, QStringLiteral("lblScore1"))), QStringLiteral("verloren : 0"));
-        QCOMPARE(name(control(screen, QStringLiteral("lblScore2"))), QStringLiteral("gewonnen : 0"));
+        QCOMPARE(name(control(screen, QStringLiteral("lblScore1"))), QStringLiteral("verloren 0"));
+        QCOMPARE(name(control(screen, QStringLiteral("lblScore2"))), QStringLiteral("gewonnen 0"));
     }
 
     // Each score is one control, read with its caption; the grid and the winning lines are
@@ -245,9 +246,9 @@ private Q_SLOTS:
             if (c->object()->isWidgetType() && static_cast<QWidget *>(c->object())->isVisible())
                 names << c->text(QAccessible::Name);
         }
-        QCOMPARE(names.filter(QStringLiteral("gewonnen")), QStringList{ QStringLiteral("gewonnen : 0") });
-        QCOMPARE(names.filter(QStringLiteral("verloren")), QStringList{ QStringLiteral("verloren : 0") });
-        QCOMPARE(names.filter(QStringLiteral("gelijk spel")), QStringList{ QStringLiteral("gelijk spel : 0") });
+        QCOMPARE(names.filter(QStringLiteral("gewonnen")), QStringList{ QStringLiteral("gewonnen 0") });
+        QCOMPARE(names.filter(QStringLiteral("verloren")), QStringList{ QStringLiteral("verloren 0") });
+        QCOMPARE(names.filter(QStringLiteral("gelijk spel")), QStringList{ QStringLiteral("gelijk spel 0") });
     }
 
     void strengthSliderIsReadByCaptionAndLevel()
@@ -256,13 +257,13 @@ private Q_SLOTS:
         auto &screen = app.shared<frmOxo1>();
         QVERIFY(showInFront(app, screen));
         QWidget *slider = control(screen, QStringLiteral("scrNiveau"));
-        QCOMPARE(name(slider), QStringLiteral("Moeilijkheidsgraad : hoe slim is de computer ?"));
-        QCOMPARE(description(slider), QStringLiteral("Gemiddeld - je maakt een redelijke kans !"));
+        QCOMPARE(name(slider), QStringLiteral("Moeilijkheidsgraad, hoe slim is de computer ?"));
+        QCOMPARE(description(slider), QStringLiteral("Gemiddeld, je maakt een redelijke kans !"));
         QCOMPARE(iface(slider)->valueInterface()->currentValue().toInt(), 3);
         QVERIFY(tabTo(QStringLiteral("scrNiveau")));
         told.clear();
         press(Qt::Key_Left);
-        QCOMPARE(description(slider), QStringLiteral("Slap - tamelijk gemakkelijk, niet ? "));
+        QCOMPARE(description(slider), QStringLiteral("Slap, tamelijk gemakkelijk, niet ?"));
         QVERIFY(wasTold(slider, QAccessible::DescriptionChanged));
         QVERIFY(wasTold(slider, QAccessible::ValueChanged));
     }
@@ -272,14 +273,14 @@ private Q_SLOTS:
         TestApp app;
         auto &screen1 = app.shared<frmOxo1>();
         QCOMPARE(description(control(screen1, QStringLiteral("optBeurt50"))), QStringLiteral("Hoeveel beurten ?"));
-        QCOMPARE(description(control(screen1, QStringLiteral("optO"))), QStringLiteral("Jij speelt met :"));
+        QCOMPARE(description(control(screen1, QStringLiteral("optO"))), QStringLiteral("Jij speelt met"));
         QCOMPARE(description(control(screen1, QStringLiteral("optComputerBegint"))), QStringLiteral("Wie begint ?"));
         auto &screen2 = app.shared<frmOxo2>();
         QCOMPARE(name(control(screen2, QStringLiteral("scrNiveau"))), QStringLiteral("De tijd om te spelen"));
         QCOMPARE(name(control(screen2, QStringLiteral("txtTijd"))), QStringLiteral("De tijd om te spelen"));
         auto &screen6 = app.shared<frmOxo6>();
         QCOMPARE(description(control(screen6, QStringLiteral("optNiveau3"))),
-                 QStringLiteral("Moeilijkheidsgraad : hoe slim is de computer ?"));
+                 QStringLiteral("Moeilijkheidsgraad, hoe slim is de computer ?"));
     }
 
     void picturesAreReadByWhatTheyShow_data()
@@ -339,15 +340,15 @@ private Q_SLOTS:
         RecordingAnnouncer announcer(scheduler);
         {
             Scheduler::Event click(scheduler);
-            announcer.announce(QStringLiteral("Jij: X in vakje 5."));
+            announcer.announce(QStringLiteral("Jij zet X in vakje 5."));
             {
                 Scheduler::ModalHold box(scheduler);
                 announcer.announce(QStringLiteral("  "));
             }
-            announcer.announce(QStringLiteral("De computer: O in vakje 1."));
+            announcer.announce(QStringLiteral("De computer zet O in vakje 1."));
             QVERIFY(announcer.sentences.isEmpty());
         }
-        QCOMPARE(announcer.take(), QStringList{ QStringLiteral("Jij: X in vakje 5. De computer: O in vakje 1.") });
+        QCOMPARE(announcer.take(), QStringList{ QStringLiteral("Jij zet X in vakje 5. De computer zet O in vakje 1.") });
 
         // A timer's tick is an event of its own.
         Timer tick(scheduler, [&] { announcer.announce(QStringLiteral("De tijd is om.")); });

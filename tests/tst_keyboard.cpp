@@ -401,7 +401,7 @@ private Q_SLOTS:
         press(Qt::Key_Down);
         QCOMPARE(open->activeAction(), app.menuItem(screen, QStringLiteral("mnuAnder")));
         QCOMPARE(app.announcer.take(),
-                 QStringList{ QStringLiteral("Dit is een menu met de andere spellen: pijl naar rechts opent het.") });
+                 QStringList{ QStringLiteral("Dit is een menu met de andere spellen. Pijl naar rechts opent het.") });
         press(Qt::Key_Down);
         QVERIFY(app.announcer.take().isEmpty());
         press(Qt::Key_Escape);

@@ -110,7 +110,7 @@ private Q_SLOTS:
         QCOMPARE(laden->findChild<QLabel *>(QStringLiteral("lblLaden"))->text(), QStringLiteral("bezig met laden ...."));
         // A screen reader names the pause by what it shows; its title stays the game's.
         QCOMPARE(QAccessible::queryAccessibleInterface(laden)->text(QAccessible::Name),
-                 QStringLiteral("bezig met laden ...."));
+                 QStringLiteral("bezig met laden"));
         QCOMPARE(laden->windowTitle(), QStringLiteral("VLINKE TAZEN - KRUIZEL"));
         QCOMPARE(laden->textField(QStringLiteral("txtForm")), QStringLiteral("1"));
 

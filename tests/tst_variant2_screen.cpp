@@ -16,7 +16,12 @@ using namespace kruizel::test;
 namespace {
 
 struct Fixture {
-    Fixture() : random{ 0.5 }, app(&random), screen(app.screens.fresh<frmOxo2>()) { app.screens.show(screen); }
+    Fixture() : random{ 0.5 }, app(&random), screen(app.screens.fresh<frmOxo2>())
+    {
+        app.screens.show(screen);
+        app.settle();
+        opened = app.announcer.take();
+    }
     template <class T = QWidget> T *w(const char *name) const { return control<T>(screen, QString::fromLatin1(name)); }
     QString text(const char *name) const { return w<QLabel>(name)->text(); }
     void start() const { click(w("cmdStarten")); }
@@ -25,6 +30,7 @@ struct Fixture {
     ScriptedRandom random;
     TestApp app;
     frmOxo2 &screen;
+    QStringList opened; // what the screen said as it opened
 };
 
 } // namespace
@@ -139,8 +145,7 @@ private Q_SLOTS:
         QString shownWhileOpen;
         f.app.messages.whileOpen = [&](const ShownBox &) { shownWhileOpen = f.text("lblTijd"); };
         f.start();
-        QCOMPARE(f.app.announcer.take(),
-                 QStringList{ "De match begint. Jij speelt met X. Je hebt " + heardLimit + " voor elke zet." });
+        QCOMPARE(f.app.announcer.take(), QStringList{ "Start. " + heardLimit + " per zet." });
         QCOMPARE(f.w<QLineEdit>("txtTijd")->text(), field);
         QVERIFY(f.w("lblTijd")->isVisibleTo(&f.screen));
         QVERIFY(!f.w("txtTijd")->isVisibleTo(&f.screen));
@@ -156,8 +161,7 @@ private Q_SLOTS:
         QCOMPARE(f.app.messages.texts(), QStringList{ QStringLiteral("De computer wint !") });
         // The clock's own ticks say nothing; the one that runs out tells the loss and the score.
         QCOMPARE(f.app.announcer.take(),
-                 QStringList{ "De tijd is om. Je hebt verloren. gewonnen 0, verloren 1, gelijk spel 0. "
-                              "Nieuw spel: jij begint." });
+                 QStringList{ "Tijd om. Verloren. Jij 0, computer 1, gelijk 0. Jij begint." });
         QCOMPARE(shownWhileOpen, timeUp);
         QCOMPARE(f.text("lblTijd"), timeUp);
         QCOMPARE(f.text("lblScore2"), QStringLiteral("1"));
@@ -180,11 +184,10 @@ private Q_SLOTS:
         QVERIFY(f.screen.match().isOver());
         const QStringList heard = f.app.announcer.take();
         QCOMPARE(heard.size(), 21);
-        QCOMPARE(heard[19], QStringLiteral("De tijd is om. Je hebt verloren. gewonnen 0, verloren 19, gelijk spel 0. "
-                                           "Nieuw spel: jij begint."));
-        QCOMPARE(heard[20], QStringLiteral("De tijd is om. Je hebt verloren. gewonnen 0, verloren 20, gelijk spel 0. "
-                                           "Alle spelletjes zijn gespeeld: de computer wint de match, 20 tegen 0. "
-                                           "Druk op F10 voor het menu: opnieuw spelen, ander spel of stoppen."));
+        QCOMPARE(heard[19], QStringLiteral("Tijd om. Verloren. Jij 0, computer 19, gelijk 0. Jij begint."));
+        QCOMPARE(heard[20], QStringLiteral("Tijd om. Verloren. Jij 0, computer 20, gelijk 0. "
+                                           "Alle spelletjes zijn gespeeld. De computer wint de match, 20 tegen 0. "
+                                           "Druk op F10 voor het menu met opnieuw spelen, ander spel of stoppen."));
         f.app.advance(60000);
         QVERIFY(f.app.announcer.take().isEmpty());
     }

@@ -1,5 +1,6 @@
 #include "platform/Services.h"
 
+#include "platform/Accessible.h"
 #include "platform/ControlLook.h"
 #include "platform/Controls.h"
 #include "platform/DataFolder.h"
@@ -221,6 +222,9 @@ void QtMessageBoxes::show(const QString &text, const QString &title, Icon icon)
     FittedMessageBox box(icon == Icon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon, title, text,
                          ownerOfBox());
     box.setWindowModality(Qt::ApplicationModal);
+    // The help's arrows and brackets stay on screen; a screen reader reads the words.
+    if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")); label && spokenForm(text) != text)
+        label->setAccessibleName(spokenForm(text));
     std::optional<Scheduler::ModalHold> hold;
     if (scheduler_)
         hold.emplace(*scheduler_);

@@ -26,10 +26,13 @@ public:
     virtual void show(const QString &text, const QString &title = kTitle, Icon icon = Icon::None) = 0;
 };
 
+// The game's own short tones.
 class Beeper {
 public:
     virtual ~Beeper() = default;
     virtual void beep() = 0;
+    // A short soft tick, as a clock that is running out makes (variant 2's last seconds).
+    virtual void tick() = 0;
 };
 
 // A picture as read from its file, or why it could not be.
@@ -98,6 +101,9 @@ private:
 class QtBeeper : public Beeper {
 public:
     void beep() override;
+    // The window system has only its bell, which is no soft tick: a clock's last seconds are
+    // heard through the game's own output or not at all.
+    void tick() override {}
 };
 
 } // namespace kruizel

@@ -66,6 +66,27 @@ float VolgendeTijd(float seconds)
     return static_cast<float>(static_cast<double>(seconds) + 0.1);
 }
 
+int TiendenOver(float seconds, float limit)
+{
+    return static_cast<int>(std::lround((static_cast<double>(limit) - static_cast<double>(seconds)) * 10.0));
+}
+
+int SecondenOver(float seconds, float limit)
+{
+    const int tienden = TiendenOver(seconds, limit);
+    return tienden <= 0 ? 0 : (tienden + 9) / 10;
+}
+
+bool TikBij(float before, float after, float limit)
+{
+    const int voor = TiendenOver(before, limit);
+    const int na = TiendenOver(after, limit);
+    for (int seconde = 1; seconde <= 3; ++seconde)
+        if (voor > seconde * 10 && na <= seconde * 10)
+            return true;
+    return false;
+}
+
 double LeesGetal(std::string_view text)
 {
     std::size_t i = 0;

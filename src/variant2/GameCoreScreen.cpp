@@ -144,22 +144,42 @@ void GameCoreScreen::plaats(int k, Mark m)
 
 void GameCoreScreen::vertelZet(int k, Mark m)
 {
-    const QString teken = m == Mark::X ? QStringLiteral("X") : QStringLiteral("O");
     if (!computerSpeelt_) {
-        announceMove(spoken::kYou, teken, k);
+        zegZet(k, m, Zetter::Kind);
     } else if (m == Mark::X) {
         // Only a game that began inside the child's winning or last click opens this way.
         nieuwSpelMelden_ = false;
-        announce(QStringLiteral("Nieuw spel: de computer zet voor jou X in vakje %1.").arg(k + 1));
+        zegZet(k, m, Zetter::ComputerVoorKind);
     } else {
-        announceMove(spoken::kComputer, teken, k);
+        zegZet(k, m, Zetter::Computer);
+    }
+}
+
+void GameCoreScreen::zegZet(int k, Mark m, Zetter wie)
+{
+    const QString teken = m == Mark::X ? QStringLiteral("X") : QStringLiteral("O");
+    switch (wie) {
+    case Zetter::Kind:
+        announceMove(spoken::kYou, teken, k);
+        break;
+    case Zetter::ComputerVoorKind:
+        opening_ = true;
+        announceJoinable(QStringLiteral("Nieuw spel. De computer zet voor jou X in vakje %1.").arg(k + 1));
+        break;
+    case Zetter::Computer:
+        if (std::exchange(opening_, false))
+            announceAnswer(QStringLiteral("en voor zichzelf O in vakje %1").arg(k + 1),
+                           spoken::move(spoken::kComputer, teken, k), QStringLiteral(" "));
+        else
+            announceMove(spoken::kComputer, teken, k);
+        break;
     }
 }
 
 void GameCoreScreen::meldNieuwSpel()
 {
     if (std::exchange(nieuwSpelMelden_, false))
-        announce(QStringLiteral("Nieuw spel: jij begint."));
+        announce(zinNieuwSpel());
 }
 
 void GameCoreScreen::picVakje_Click(int k)
@@ -167,7 +187,7 @@ void GameCoreScreen::picVakje_Click(int k)
     if (spelGedaan_ || !board_.isEmpty(k)) {
         // The cell shows its mark; a child who cannot see it hears why nothing happens.
         if (!spelGedaan_)
-            announce(QStringLiteral("Vakje %1 is al bezet.").arg(k + 1));
+            announce(zinBezet(k));
         else if (!cmdStarten->isHidden())
             announce(QStringLiteral("Druk eerst op Starten."));
         return;
@@ -202,7 +222,7 @@ bool GameCoreScreen::ControleerSpel()
         spelGedaan_ = true;
         ctx_.messages.show(QStringLiteral("Niemand wint !"));
         raiseCounter(match_.drawn, lblScore3);
-        announceGameEnd(spoken::GameEnd::Drawn);
+        zegEinde(spoken::GameEnd::Drawn);
         countGamePlayed();
         NieuwSpel();
     }
@@ -220,7 +240,7 @@ void GameCoreScreen::meldWinnaar(Mark winnaar)
         ctx_.messages.show(QStringLiteral("De computer wint !"));
     }
     // The player always plays X.
-    announceGameEnd(winnaar == Mark::X ? spoken::GameEnd::Won : spoken::GameEnd::Lost);
+    zegEinde(winnaar == Mark::X ? spoken::GameEnd::Won : spoken::GameEnd::Lost);
 }
 
 void GameCoreScreen::ComputerAanZet()

@@ -18,6 +18,8 @@ public:
     // Handlers.
     void scrNiveau_Change();
     void tmrMaximumTijd_Timer();
+    // The key T: how much time is left, as a screen reader says it.
+    void zegTijdOver();
 
     float tijd() const { return tijd_; }
     float limiet() const { return limiet_; }
@@ -26,7 +28,13 @@ protected:
     void beginSpel() override;
     void eindeMatch() override;
     void zetBegint() override { tijd_ = 0; }
+    // The clock runs from the moment a screen reader's sentence is sent: every sentence is as
+    // short as it can be.
     QString startZin() const override;
+    void zegZet(int k, Mark m, Zetter wie) override;
+    QString zinNieuwSpel() const override { return QStringLiteral("Jij begint."); }
+    QString zinBezet(int k) const override { return QStringLiteral("%1 is bezet.").arg(k + 1); }
+    void zegEinde(spoken::GameEnd end) override;
     std::vector<QWidget *> instellingen() const override;
 
 private:
@@ -34,6 +42,8 @@ private:
     static QString tijdTekst(float seconds);
     // "6 seconden", as a screen reader says a time.
     static QString seconden(double seconds);
+    // What the clock is set to for the next game: the field as "Starten" reads it.
+    double ingesteldeLimiet() const;
 
     ImageControl *imgXO;
     QLabel *lblNiveau2;

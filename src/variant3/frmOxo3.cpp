@@ -227,7 +227,7 @@ void frmOxo3::VolgendeBeurt3()
         for (LineControl *l : lineGewonnen)
             l->hide();
         countGamePlayed();
-        announce(QStringLiteral("Nieuw spel: jij begint."));
+        announce(QStringLiteral("Nieuw spel. Jij begint."));
         return;
     }
     // The last game: its board and line stay under the professor.

@@ -15,6 +15,8 @@
 #include <QRadioButton>
 #include <QSvgRenderer>
 
+#include <utility>
+
 namespace kruizel {
 
 namespace {
@@ -146,10 +148,14 @@ void frmOxo5::Form_Load()
         Initialiseer();
         imgX->setPicture(ctx_.pictures.load(QStringLiteral("\\imgX.gif")));
         imgO->setPicture(ctx_.pictures.load(QStringLiteral("\\imgO.gif")));
-        // Each game opens a screen of its own: the child hears that the board is new.
-        if (s.wedstrijdBezig())
+        // Each game opens a screen of its own: the child hears how the last one ended and
+        // that the board is new.
+        if (s.wedstrijdBezig()) {
+            announce(std::exchange(s.nogTeZeggen, QString()));
             announce(QStringLiteral("Een nieuw spel. Jij begint."));
+        }
     } else {
+        announce(std::exchange(s.nogTeZeggen, QString()));
         // The match is over: announced once this screen stands in front.
         tmrEinde->setEnabled(true);
     }
@@ -309,13 +315,15 @@ void frmOxo5::Gewonnen()
                            MessageBoxes::Icon::Exclamation);
         addOneTo(s.lblScore2);
     }
-    // The match lives on the bookkeeping screen: its counters make the score.
+    // The match lives on the bookkeeping screen: its counters make the score. The last turn and
+    // the end go with it to the next game screen, which says them once it is in front.
     const spoken::GameEnd einde = winnaar == 3    ? spoken::GameEnd::Won
                                   : winnaar == -3 ? spoken::GameEnd::Lost
                                                   : spoken::GameEnd::Drawn;
-    announce(spoken::gameEnd(einde) + u' '
-             + spoken::score(frmOxo5Score::getal(s.lblScore1->text()), frmOxo5Score::getal(s.lblScore2->text()),
-                             frmOxo5Score::getal(s.lblScore3->text())));
+    const QString laatsteBeurt = ctx_.announcer.withdraw();
+    s.nogTeZeggen = (laatsteBeurt.isEmpty() ? QString() : laatsteBeurt + u' ') + spoken::gameEnd(einde) + u' '
+                    + spoken::score(frmOxo5Score::getal(s.lblScore1->text()), frmOxo5Score::getal(s.lblScore2->text()),
+                                    frmOxo5Score::getal(s.lblScore3->text()));
     afgelopen_ = true;
     ctx_.screens.unload(*this);
     ctx_.screens.show(s);
