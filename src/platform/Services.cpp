@@ -217,14 +217,16 @@ QWidget *ownerOfBox()
 
 } // namespace
 
-void QtMessageBoxes::show(const QString &text, const QString &title, Icon icon)
+void QtMessageBoxes::show(const QString &text, const QString &title, Icon icon, const QString &spoken)
 {
     FittedMessageBox box(icon == Icon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon, title, text,
                          ownerOfBox());
     box.setWindowModality(Qt::ApplicationModal);
-    // The help's arrows and brackets stay on screen; a screen reader reads the words.
-    if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")); label && spokenForm(text) != text)
-        label->setAccessibleName(spokenForm(text));
+    // The help's arrows and brackets stay on screen; a screen reader reads the words, and what
+    // the game tells with the box.
+    const QString words = spoken.isEmpty() ? spokenForm(text) : spokenForm(text) + u' ' + spoken;
+    if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")); label && words != text)
+        label->setAccessibleName(words);
     std::optional<Scheduler::ModalHold> hold;
     if (scheduler_)
         hold.emplace(*scheduler_);

@@ -22,8 +22,11 @@ public:
     static inline const QString kTitle = QStringLiteral("Kruizel");
 
     virtual ~MessageBoxes() = default;
-    // Modal, one OK button; returns when the player has closed it.
-    virtual void show(const QString &text, const QString &title = kTitle, Icon icon = Icon::None) = 0;
+    // Modal, one OK button; returns when the player has closed it. `spoken` is read by a screen
+    // reader with the box, after its text, and never shown: what a game whose clock starts
+    // again at OK must tell before it (how the game ended, the score).
+    virtual void show(const QString &text, const QString &title = kTitle, Icon icon = Icon::None,
+                      const QString &spoken = {}) = 0;
 };
 
 // The game's own short tones.
@@ -92,7 +95,7 @@ class QtMessageBoxes : public MessageBoxes {
 public:
     // With a scheduler, no timer ticks while a box is open.
     explicit QtMessageBoxes(Scheduler *scheduler = nullptr) : scheduler_(scheduler) {}
-    void show(const QString &text, const QString &title, Icon icon) override;
+    void show(const QString &text, const QString &title, Icon icon, const QString &spoken = {}) override;
 
 private:
     Scheduler *scheduler_;

@@ -220,9 +220,14 @@ bool GameCoreScreen::ControleerSpel()
         NieuwSpel();
     } else if (BordVol()) {
         spelGedaan_ = true;
-        ctx_.messages.show(QStringLiteral("Niemand wint !"));
+        // The draw is counted once its box has closed; what is read with the box counts it.
+        Match na = match_;
+        ++na.drawn;
+        const QString bijBox = metDeZet(zinBijBox(spoken::GameEnd::Drawn, na));
+        ctx_.messages.show(QStringLiteral("Niemand wint !"), MessageBoxes::kTitle, MessageBoxes::Icon::None, bijBox);
         raiseCounter(match_.drawn, lblScore3);
-        zegEinde(spoken::GameEnd::Drawn);
+        if (bijBox.isEmpty())
+            announceGameEnd(spoken::GameEnd::Drawn);
         countGamePlayed();
         NieuwSpel();
     }
@@ -232,15 +237,23 @@ bool GameCoreScreen::ControleerSpel()
 void GameCoreScreen::meldWinnaar(Mark winnaar)
 {
     // The counter goes up before the box, so it shows while the box is open.
-    if (winnaar == Mark::X) {
-        raiseCounter(match_.won, lblScore1);
-        ctx_.messages.show(QStringLiteral("Jij wint deze beurt !"));
-    } else {
-        raiseCounter(match_.lost, lblScore2);
-        ctx_.messages.show(QStringLiteral("De computer wint !"));
-    }
     // The player always plays X.
-    zegEinde(winnaar == Mark::X ? spoken::GameEnd::Won : spoken::GameEnd::Lost);
+    const spoken::GameEnd end = winnaar == Mark::X ? spoken::GameEnd::Won : spoken::GameEnd::Lost;
+    raiseCounter(winnaar == Mark::X ? match_.won : match_.lost, winnaar == Mark::X ? lblScore1 : lblScore2);
+    const QString bijBox = metDeZet(zinBijBox(end, match_));
+    ctx_.messages.show(winnaar == Mark::X ? QStringLiteral("Jij wint deze beurt !") : QStringLiteral("De computer wint !"),
+                       MessageBoxes::kTitle, MessageBoxes::Icon::None, bijBox);
+    if (bijBox.isEmpty())
+        announceGameEnd(end);
+}
+
+QString GameCoreScreen::metDeZet(const QString &bijBox)
+{
+    if (bijBox.isEmpty())
+        return bijBox;
+    // The move that ended the game goes with the box too, before how it ended.
+    const QString zet = ctx_.announcer.withdraw();
+    return zet.isEmpty() ? bijBox : zet + u' ' + bijBox;
 }
 
 void GameCoreScreen::ComputerAanZet()

@@ -4,6 +4,7 @@
 
 #include "board/Board.h"
 #include "frame/VariantScreen.h"
+#include "platform/Announcer.h"
 
 #include <QSvgRenderer>
 
@@ -75,8 +76,9 @@ protected:
     virtual QString zinNieuwSpel() const { return QStringLiteral("Nieuw spel. Jij begint."); }
     // A click on a taken cell k.
     virtual QString zinBezet(int k) const { return QStringLiteral("Vakje %1 is al bezet.").arg(k + 1); }
-    // How a game ended, with the score the scoreboard shows now.
-    virtual void zegEinde(spoken::GameEnd end) { announceGameEnd(end); }
+    // What a screen reader hears with a game's end box, after its text, given the match as the
+    // game leaves it; empty: the end and the score are told once the box has closed.
+    virtual QString zinBijBox(spoken::GameEnd, const Match &) const { return {}; }
     // Tells a screen reader of a game that began empty, once the event that began it is done
     // with the board (the child is to move).
     void meldNieuwSpel();
@@ -94,6 +96,8 @@ protected:
 
 private:
     void plaats(int k, Mark m);
+    // What is read with an end box: the turn said so far in this event, then bijBox.
+    QString metDeZet(const QString &bijBox);
     // The mark just placed, as a screen reader hears it.
     void vertelZet(int k, Mark m);
 

@@ -138,12 +138,13 @@ void frmOxo2::zegZet(int k, Mark m, Zetter wie)
     }
 }
 
-void frmOxo2::zegEinde(spoken::GameEnd end)
+QString frmOxo2::zinBijBox(spoken::GameEnd end, const Match &na) const
 {
     const QString hoe = end == spoken::GameEnd::Won    ? QStringLiteral("Gewonnen.")
                         : end == spoken::GameEnd::Lost ? QStringLiteral("Verloren.")
                                                        : QStringLiteral("Gelijk.");
-    announce(hoe + QStringLiteral(" Jij %1, computer %2, gelijk %3.").arg(match_.won).arg(match_.lost).arg(match_.drawn));
+    return (tijdOm_ ? QStringLiteral("Tijd om. ") : QString()) + hoe
+           + QStringLiteral(" Jij %1, computer %2, gelijk %3.").arg(na.won).arg(na.lost).arg(na.drawn);
 }
 
 double frmOxo2::ingesteldeLimiet() const
@@ -209,9 +210,10 @@ void frmOxo2::tmrMaximumTijd_Timer()
     lblTijd->setText(tijdTekst(limiet_));
     setSpelGedaan();
     tmrMaximumTijd->setEnabled(false);
-    announce(QStringLiteral("Tijd om."));
     // The side to move loses.
+    tijdOm_ = true;
     meldWinnaar(isXAanZet() ? Mark::O : Mark::X);
+    tijdOm_ = false;
     countGamePlayed();
     NieuwSpel();
     meldNieuwSpel();

@@ -34,7 +34,8 @@ protected:
     void zegZet(int k, Mark m, Zetter wie) override;
     QString zinNieuwSpel() const override { return QStringLiteral("Jij begint."); }
     QString zinBezet(int k) const override { return QStringLiteral("%1 is bezet.").arg(k + 1); }
-    void zegEinde(spoken::GameEnd end) override;
+    // The end of a game is read with its box: the clock of the next game starts at OK.
+    QString zinBijBox(spoken::GameEnd end, const Match &na) const override;
     std::vector<QWidget *> instellingen() const override;
 
 private:
@@ -52,6 +53,7 @@ private:
     QLabel *lblTijd;
     Timer *tmrMaximumTijd;
 
+    bool tijdOm_ = false; // the game being ended was lost on time
     float tijd_ = 0;    // seconds since the last mark
     float limiet_ = 6;  // seconds allowed for one move
 };

@@ -59,12 +59,13 @@ struct ShownBox {
     QString text;
     QString title;
     MessageBoxes::Icon icon;
+    QString spoken; // read with the box, never shown
 };
 
 // Records every box and returns at once, as if the player pressed OK.
 class RecordingMessageBoxes : public MessageBoxes {
 public:
-    void show(const QString &text, const QString &title, Icon icon) override;
+    void show(const QString &text, const QString &title, Icon icon, const QString &spoken) override;
     QStringList texts() const;
     std::vector<ShownBox> boxes;
     // Runs while a box "is open", before show() returns.
