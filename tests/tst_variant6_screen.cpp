@@ -375,13 +375,13 @@ private Q_SLOTS:
             << 1 << 0.0
             << QStringList{ "solo", "wait 2000", "wait 16", "wait 2000", "wait 16", "click 5", "wait 2000",
                             "wait 16" }
-            << QStringList{ "Computer tegen computer. Luister maar.",
+            << QStringList{ "Computer tegen computer.",
                             "",
                             "",
                             "O in vakje 1.",
+                            "",
+                            "",
                             "X in vakje 2.",
-                            "",
-                            "",
                             "O in vakje 3." };
     }
     void heardAsTheMarksLand()
@@ -881,8 +881,8 @@ private Q_SLOTS:
         QVERIFY(!f.screen.controleLoopt());
         QCOMPARE(f.app.announcer.sentences.last(), heardEnd);
 
-        // The speech keeps up with the game: every mark that lands is told, in order, less
-        // than three and a half seconds after it landed, to the match's last.
+        // The speech keeps up with the game: the marks are told in the order they land, each
+        // less than two and a half seconds after it landed, to the match's last.
         std::vector<std::pair<std::int64_t, QString>> told;
         static const QRegularExpression mark(QStringLiteral("([XO]) in vakje (\\d)"));
         for (const QString &line : f.app.announcer.timeline) {
@@ -890,13 +890,25 @@ private Q_SLOTS:
             for (const QRegularExpressionMatch &m : mark.globalMatch(line))
                 told.emplace_back(at, m.captured(1) + m.captured(2));
         }
-        QCOMPARE(told.size(), landed.size());
         std::int64_t latest = 0;
-        for (std::size_t i = 0; i < landed.size(); ++i) {
-            QCOMPARE(told[i].second, landed[i].second);
-            latest = std::max(latest, told[i].first - landed[i].first);
+        std::size_t next = 0;
+        int untold = 0, untoldInARow = 0;
+        for (const auto &[at, what] : told) {
+            int skipped = 0;
+            while (next < landed.size() && landed[next].second != what)
+                ++next, ++skipped;
+            QVERIFY2(next < landed.size(), qPrintable(what));
+            untold += skipped;
+            untoldInARow = std::max(untoldInARow, skipped);
+            latest = std::max(latest, at - landed[next].first);
+            ++next;
         }
-        QVERIFY2(latest < 3500, qPrintable(QString::number(latest)));
+        // A move is left untold only when the next one overtook it before it could be spoken,
+        // never two in a row, and the match's last mark is told.
+        QVERIFY2(untoldInARow <= 1, qPrintable(QString::number(untoldInARow)));
+        QVERIFY2(untold * 10 < int(landed.size()), qPrintable(QString::number(untold)));
+        QCOMPARE(next, landed.size());
+        QVERIFY2(latest < 2500, qPrintable(QString::number(latest)));
     }
 };
 

@@ -15,10 +15,11 @@
 namespace kruizel {
 
 namespace {
-// A screen reader's voice at its usual rate, taken on the quick side: Dutch at about 16
-// letters a second, and a moment for the sentence's start and end.
-constexpr std::int64_t kMsPerCharacter = 60;
-constexpr std::int64_t kMsPerSentence = 400;
+// A screen reader's voice at its usual rate, as heard from Orca with Dutch espeak-ng: about 12
+// letters a second, and a moment for the sentence's start and end (and the word "melding"
+// that the screen reader puts before a notification).
+constexpr std::int64_t kMsPerCharacter = 80;
+constexpr std::int64_t kMsPerSentence = 600;
 } // namespace
 
 Announcer::Announcer(Scheduler &scheduler)

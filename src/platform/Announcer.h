@@ -54,8 +54,8 @@ public:
     // Speaks what has been gathered now.
     void flush();
 
-    // About how long a screen reader takes to speak a sentence at its usual rate, on the short
-    // side (a faster voice is common): what the game waits before a move that can be overtaken.
+    // About how long a screen reader takes to speak a sentence at its usual rate: what the game
+    // waits before a move that can be overtaken.
     static std::int64_t speakingMs(const QString &sentence);
 
 protected:

@@ -186,6 +186,8 @@ frmOxo6::frmOxo6(Context &ctx)
     beschrijfMet(lblNiveau2, { optNiveau[0], optNiveau[1], optNiveau[2] });
     maakBordToetsen(BoardKeys::cellsOf(imgVakje), [this](int k) { imgVakje_Click(k + 1); },
                     [this](int k) { return inhoud(toont_[static_cast<std::size_t>(k)]); });
+    // A finished game stands for two seconds with its cells closed: the keys stay on the board.
+    bordToetsen()->setKeepsKeysWhileClosed(true);
 }
 
 frmOxo6::~frmOxo6() = default;
@@ -360,7 +362,7 @@ void frmOxo6::cmdStarten2_Click()
     optComputerSolo->setChecked(true);
     VerbergInstellingen();
     // Short: the first move comes two seconds later.
-    announce(QStringLiteral("Computer tegen computer. Luister maar."));
+    announce(QStringLiteral("Computer tegen computer."));
 }
 
 // ---- play
@@ -535,14 +537,13 @@ void frmOxo6::zegUitslag(Oxo6::Uitslag::Soort soort)
 {
     using Soort = Oxo6::Uitslag::Soort;
     if (computerSolo()) {
-        // The scoreboard counts X's games under "gewonnen", O's under "verloren".
-        announce((soort == Soort::XWint   ? QStringLiteral("X wint dit spel.")
-                  : soort == Soort::OWint ? QStringLiteral("O wint dit spel.")
-                                          : QStringLiteral("Gelijk spel."))
-                 + QStringLiteral(" X %1, O %2, gelijk %3.")
-                       .arg(lblScore1->text().toInt())
-                       .arg(lblScore2->text().toInt())
-                       .arg(lblScore3->text().toInt()));
+        // Short, as the next game's marks follow two seconds apart: who won, and X's games
+        // against O's (the scoreboard counts X's under "gewonnen", O's under "verloren").
+        announce((soort == Soort::XWint   ? QStringLiteral("X wint, %1 tegen %2.")
+                  : soort == Soort::OWint ? QStringLiteral("O wint, %1 tegen %2.")
+                                          : QStringLiteral("Gelijk spel, %1 tegen %2."))
+                     .arg(lblScore1->text().toInt())
+                     .arg(lblScore2->text().toInt()));
         return;
     }
     announceGameEnd(soort == Soort::XWint   ? spoken::GameEnd::Won
