@@ -378,11 +378,11 @@ private Q_SLOTS:
             << QStringList{ "Computer tegen computer.",
                             "",
                             "",
-                            "O in vakje 1.",
+                            "O 1.",
+                            "X 2.",
                             "",
                             "",
-                            "X in vakje 2.",
-                            "O in vakje 3." };
+                            "O 3." };
     }
     void heardAsTheMarksLand()
     {
@@ -427,7 +427,8 @@ private Q_SLOTS:
         QCOMPARE(f.w<QPushButton>(QStringLiteral("cmdStarten2"))->text(), QStringLiteral("Starten"));
         QCOMPARE(solo->text(QAccessible::Name), QStringLiteral("Starten, computer tegen computer"));
         QCOMPARE(solo->text(QAccessible::Description),
-                 QStringLiteral("Start een match waarin de computer tegen zichzelf speelt. Jij kijkt en luistert."));
+                 QStringLiteral("Start een match waarin de computer tegen zichzelf speelt. Jij kijkt en luistert. "
+                                "Elke zet hoor je als het teken en het vakje, zoals X 5."));
         QCOMPARE(gewoon->text(QAccessible::Name), QStringLiteral("Starten"));
     }
 
@@ -884,7 +885,7 @@ private Q_SLOTS:
         // The speech keeps up with the game: the marks are told in the order they land, each
         // less than two and a half seconds after it landed, to the match's last.
         std::vector<std::pair<std::int64_t, QString>> told;
-        static const QRegularExpression mark(QStringLiteral("([XO]) in vakje (\\d)"));
+        static const QRegularExpression mark(QStringLiteral("\\b([XO]) (\\d)\\."));
         for (const QString &line : f.app.announcer.timeline) {
             const std::int64_t at = line.section(u' ', 0, 0).toLongLong();
             for (const QRegularExpressionMatch &m : mark.globalMatch(line))

@@ -107,6 +107,7 @@ void frmIntro::Timer1_Timer()
 frmGebruik::frmGebruik(Context &ctx)
     : Screen(ctx, kId, QStringLiteral("TORVEL - Uw partner in educatieve software"), bgr(kleur::Lichtgrijs))
 {
+    setAccessibleName(spokenForm(windowTitle()));
     DesignCanvas &c = canvas();
     logo(c, QRect(360, 480, 2520, 1700));
     label(QStringLiteral("lblEmail"), QStringLiteral("E-mail : "), QRect(3000, 600, 1800, 420), 14, bgr(kleur::Blauw), true);

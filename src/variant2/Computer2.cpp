@@ -1,5 +1,6 @@
 #include "variant2/Computer2.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -73,8 +74,10 @@ int TiendenOver(float seconds, float limit)
 
 int SecondenOver(float seconds, float limit)
 {
-    const int tienden = TiendenOver(seconds, limit);
-    return tienden <= 0 ? 0 : (tienden + 9) / 10;
+    // While the time is not up, less than a tenth is still a second to count on.
+    if (TijdOm(seconds, limit))
+        return 0;
+    return std::max(1, (TiendenOver(seconds, limit) + 9) / 10);
 }
 
 bool TikBij(float before, float after, float limit)

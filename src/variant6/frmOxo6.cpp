@@ -132,7 +132,8 @@ frmOxo6::frmOxo6(Context &ctx)
     // Both buttons show "Starten": a screen reader tells them apart by what they start.
     cmdStarten2->setAccessibleName(QStringLiteral("Starten, computer tegen computer"));
     cmdStarten2->setAccessibleDescription(
-        QStringLiteral("Start een match waarin de computer tegen zichzelf speelt. Jij kijkt en luistert."));
+        QStringLiteral("Start een match waarin de computer tegen zichzelf speelt. Jij kijkt en luistert. Elke zet "
+                       "hoor je als het teken en het vakje, zoals X 5."));
 
     lblBericht2 = label(QStringLiteral("lblBericht2"), QStringLiteral("Mededelingen :"), QRect(6000, 6600, 3000, 400),
                         14, bgr(kleur::Navy), true, true);
@@ -523,10 +524,10 @@ void frmOxo6::zegZet(Mark teken, int vakje)
 {
     announce(std::exchange(startZin_, QString()));
     if (computerSolo()) {
-        // A move every two seconds, for a child who only listens: a few words, and a move not
-        // yet spoken gives way to the next.
+        // A move every two seconds, for a child who only listens: the mark and its cell, as
+        // variant 2 says them ("X 5."), and a move not yet spoken gives way to the next.
         announce((std::exchange(nieuwSpelZin_, false) ? QStringLiteral("Nieuw spel. ") : QString())
-                     + QStringLiteral("%1 in vakje %2.").arg(inhoud(teken)).arg(vakje),
+                     + QStringLiteral("%1 %2.").arg(inhoud(teken)).arg(vakje),
                  Announcer::News::Overtaken);
         return;
     }
