@@ -294,8 +294,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("variant");
         QTest::addColumn<QString>("picture");
         QTest::addColumn<QString>("shows");
-        QTest::newRow("variant 1") << 1 << "imgOxo" << "Kruizel: een bord met gekleurde vakjes";
-        QTest::newRow("variant 1 end") << 1 << "imgOxo2" << "Een vriendelijk spookje roept: Boe!";
+        QTest::newRow("variant 1") << 1 << "imgOxo" << "Kruizel, een bord met gekleurde vakjes";
+        QTest::newRow("variant 1 end") << 1 << "imgOxo2" << "Een vriendelijk spookje roept Boe!";
         QTest::newRow("variant 2") << 2 << "imgXO" << "Een rinkelende wekker";
         QTest::newRow("variant 3 end") << 3 << "imgProf" << "Een professor aan het schoolbord";
         QTest::newRow("variant 4 end") << 4 << "imgOxo" << "Een zonnebloem";

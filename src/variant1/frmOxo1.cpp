@@ -110,8 +110,8 @@ frmOxo1::frmOxo1(Context &ctx)
     imgOxo2->setObjectName(QStringLiteral("imgOxo2"));
     c.place(imgOxo2, QRect(240, 120, 4875, 5655));
     imgOxo2->hide();
-    describePicture(imgOxo, QStringLiteral("Kruizel: een bord met gekleurde vakjes"));
-    describePicture(imgOxo2, QStringLiteral("Een vriendelijk spookje roept: Boe!"));
+    describePicture(imgOxo, QStringLiteral("Kruizel, een bord met gekleurde vakjes"));
+    describePicture(imgOxo2, QStringLiteral("Een vriendelijk spookje roept Boe!"));
 
     // The score rows start under the end-of-match picture (it reaches y = 5775), so that the
     // result can be read beside it.

@@ -63,6 +63,8 @@ frmOxo2::frmOxo2(Context &ctx)
     pal.setColor(QPalette::Window, bgr(kKlokAchtergrond));
     lblTijd->setPalette(pal);
     lblTijd->hide();
+    // "Tijd : 3,4" read as "Tijd, 3,4".
+    readInWords(lblTijd);
     // The time is read by its heading, on the slider and in the field alike.
     scrNiveau->setAccessibleName(lblNiveau2->text());
     txtTijd->setAccessibleName(lblNiveau2->text());

@@ -99,7 +99,7 @@ frmOxo5::frmOxo5(Context &ctx)
     });
 
     describePicture(img01, QStringLiteral("Een piratenkapitein"));
-    describePicture(img02, QStringLiteral("Een schatkaart: wie is wie, en de toetsen 1 tot 9"));
+    describePicture(img02, QStringLiteral("Een schatkaart met wie is wie, en de toetsen 1 tot 9"));
     describePicture(imgXO, QStringLiteral("De schat"));
     // Enter on a cell plays it as its digit key does; Space stays a key that plays nothing.
     maakBordToetsen(BoardKeys::cellsOf(imgVakje), [this](int k) { kiesVakje(k + 1); },

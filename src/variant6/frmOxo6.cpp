@@ -178,7 +178,7 @@ frmOxo6::frmOxo6(Context &ctx)
     for (int w = 0; w < 3; ++w)
         wisTimers[static_cast<std::size_t>(w)] = &addTimer(2000, false, [this, w] { Wis_Timer(w); });
 
-    describePicture(imgXO1, QStringLiteral("Kruizel 6: met geluiden"));
+    describePicture(imgXO1, QStringLiteral("Kruizel 6, met geluiden"));
     describePicture(imgXO2, QStringLiteral("Een podium met de harp en het fluitje"));
     for (std::size_t k = 0; k < Lijn.size(); ++k)
         describePicture(Lijn[k], k < 3   ? QStringLiteral("Een streep door de gewonnen rij")
