@@ -4,6 +4,9 @@
 
 #include <QImage>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 
 using namespace kruizel;
@@ -52,6 +55,9 @@ private Q_SLOTS:
         QTest::newRow("two clicks a second apart") << "1000p 1080r 2100p 2180r" << left << 2;
         QTest::newRow("double-click, then a click a second later")
             << "1000p 1080r 1200p 1200d 1280r 2400p 2480r" << left << 2;
+        QTest::newRow("a double-click event whose first click went to another control")
+            << "1200d 1280r" << left << 1;
+        QTest::newRow("a double-click event long after the last click") << "1000p 1080r 5000d 5080r" << left << 2;
         QTest::newRow("press inside, release outside") << "1000p 1080o" << left << 0;
         QTest::newRow("right button") << "1000p 1080r" << int(Qt::RightButton) << 0;
     }
@@ -62,16 +68,74 @@ private Q_SLOTS:
         QFETCH(int, clicks);
         ClickLabel label;
         ImageControl image;
-        int labelClicks = 0, imageClicks = 0;
+        QPushButton cell; // a cell that is a button
+        countDoubleClickOnce(&cell);
+        int labelClicks = 0, imageClicks = 0, cellClicks = 0;
         label.onClick = [&] { ++labelClicks; };
         image.onClick = [&] { ++imageClicks; };
-        for (QWidget *w : std::initializer_list<QWidget *>{ &label, &image }) {
+        QObject::connect(&cell, &QPushButton::clicked, [&] { ++cellClicks; });
+        for (QWidget *w : std::initializer_list<QWidget *>{ &label, &image, &cell }) {
             w->resize(100, 100);
             w->show();
             play(w, gesture, static_cast<Qt::MouseButton>(button));
         }
         QCOMPARE(labelClicks, clicks);
         QCOMPARE(imageClicks, clicks);
+        QCOMPARE(cellClicks, clicks);
+    }
+
+    // A setting slider held by a child: one step at once, then a pause, then slow steps. Held
+    // for a second it moves at most three steps (a desktop's scroll bar runs to its end).
+    void aSliderHeldMovesAtAChildsPace_data()
+    {
+        QTest::addColumn<bool>("byTap");
+        QTest::addColumn<int>("holdMs");
+        QTest::addColumn<int>("fewest");
+        QTest::addColumn<int>("most");
+        QTest::newRow("mouse, a click") << false << 0 << 7 << 7;
+        QTest::newRow("mouse, held 1 s") << false << 1000 << 7 << 9;
+        QTest::newRow("finger, a tap") << true << 0 << 7 << 7;
+        QTest::newRow("finger, held 1 s") << true << 1000 << 7 << 9;
+    }
+    void aSliderHeldMovesAtAChildsPace()
+    {
+        QFETCH(bool, byTap);
+        QFETCH(int, holdMs);
+        QFETCH(int, fewest);
+        QFETCH(int, most);
+        QWidget window;
+        window.resize(400, 100);
+        auto *bar = new SettingSlider(Qt::Horizontal, &window);
+        bar->setGeometry(10, 10, 300, 30);
+        bar->setRange(2, 10);
+        bar->setSingleStep(1);
+        bar->setPageStep(1);
+        bar->setValue(6);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = Qt::Horizontal;
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = option.sliderValue = bar->value();
+        option.singleStep = 1;
+        option.pageStep = 1;
+        const QPoint arrow = bar->style()
+                                 ->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddLine, bar)
+                                 .center();
+        static QPointingDevice *finger = QTest::createTouchDevice();
+        if (byTap)
+            QTest::touchEvent(bar, finger).press(0, arrow, bar);
+        else
+            QTest::mousePress(bar, Qt::LeftButton, {}, arrow);
+        if (holdMs > 0)
+            QTest::qWait(holdMs);
+        if (byTap)
+            QTest::touchEvent(bar, finger).release(0, arrow, bar);
+        else
+            QTest::mouseRelease(bar, Qt::LeftButton, {}, arrow);
+        QVERIFY2(bar->value() >= fewest && bar->value() <= most, qPrintable(QString::number(bar->value())));
     }
 
     void filledShapeFillsInsideItsOutline()

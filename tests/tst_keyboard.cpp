@@ -5,6 +5,7 @@
 
 #include "frame/VariantScreen.h"
 #include "platform/BoardKeys.h"
+#include "platform/CellFocusFrame.h"
 #include "variant1/frmOxo1.h"
 #include "variant2/frmOxo2.h"
 #include "variant3/frmOxo3.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QCheckBox>
+#include <QFocusFrame>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -56,6 +58,36 @@ VariantScreen *frontVariant(const TestApp &app)
 int counter(const QWidget &s, int row)
 {
     return control<QLabel>(s, QStringLiteral("lblScore%1").arg(row))->text().toInt();
+}
+
+// The board's mark and the controls' ring on a screen: shown or not.
+struct FocusMarks {
+    bool ring = false;
+    bool cellMark = false;
+};
+
+FocusMarks marksOn(Screen &s)
+{
+    FocusMarks m;
+    for (QFocusFrame *f : s.canvas().findChildren<QFocusFrame *>()) {
+        if (dynamic_cast<CellFocusFrame *>(f))
+            m.cellMark = m.cellMark || f->isVisible();
+        else if (f->objectName() == u"focusRing")
+            m.ring = m.ring || f->isVisible();
+    }
+    return m;
+}
+
+// A click, or a tap of one finger, in the middle of a control.
+void pointAt(QWidget *w, bool byTap)
+{
+    if (!byTap) {
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+        return;
+    }
+    static QPointingDevice *finger = QTest::createTouchDevice();
+    QTest::touchEvent(w, finger).press(0, w->rect().center(), w);
+    QTest::touchEvent(w, finger).release(0, w->rect().center(), w);
 }
 
 } // namespace
@@ -406,6 +438,45 @@ private Q_SLOTS:
         // Keys elsewhere: the mark goes.
         press(Qt::Key_Tab);
         QCOMPARE(look().pixelColor(unit, y), without.pixelColor(unit, y));
+    }
+
+    // The marks are for the keyboard: a click or a tap hides them, as desktops do, and the
+    // next key brings them back where the keys are.
+    void focusMarksShowWhileTheKeyboardIsUsed_data()
+    {
+        QTest::addColumn<bool>("byTap");
+        QTest::newRow("mouse") << false;
+        QTest::newRow("finger") << true;
+    }
+    void focusMarksShowWhileTheKeyboardIsUsed()
+    {
+        QFETCH(bool, byTap);
+        TestApp app;
+        VariantScreen &screen = openVariant(app, 1);
+        QVERIFY(showInFront(app, screen));
+        QVERIFY(tabTo(QStringLiteral("optBeurt20")));
+        QVERIFY(marksOn(screen).ring);
+        pointAt(control(screen, QStringLiteral("optBeurt50")), byTap);
+        QVERIFY(!marksOn(screen).ring);
+        press(Qt::Key_Tab);
+        QVERIFY(marksOn(screen).ring);
+        // "Starten" hands the keys to the board's first cell: no mark there after a click.
+        pointAt(control(screen, QStringLiteral("cmdStarten")), byTap);
+        app.settle();
+        QCOMPARE(focusName(), QStringLiteral("Bord"));
+        QVERIFY(!marksOn(screen).cellMark);
+        QVERIFY(!marksOn(screen).ring);
+        press(Qt::Key_Right);
+        QCOMPARE(screen.bordToetsen()->current(), 1);
+        QVERIFY(marksOn(screen).cellMark);
+        pointAt(screen.bordToetsen()->cell(6), byTap);
+        app.settle();
+        QVERIFY(!marksOn(screen).cellMark);
+        // A modifier alone is no keyboard play: Shift held to click stays a click.
+        press(Qt::Key_Shift);
+        QVERIFY(!marksOn(screen).cellMark);
+        press(Qt::Key_Left);
+        QVERIFY(marksOn(screen).cellMark);
     }
 
     void menuOpensWithF10AndAlt_data()

@@ -2,6 +2,7 @@
 #include "platform/Controls.h"
 #include "shell/Shell.h"
 #include "shell/SmallScreens.h"
+#include "support/KeyboardTools.h"
 #include "support/TestApp.h"
 #include "variant1/frmOxo1.h"
 
@@ -343,6 +344,44 @@ private Q_SLOTS:
         }
     }
 
+    // F11 hides the desktop's panels, for a whiteboard: the choice holds for every screen that
+    // opens after it, until F11 again.
+    void f11SwitchesFullScreenForTheScreensThatFollow()
+    {
+        TestApp app;
+        shell::start(app.screens);
+        app.settle();
+        Screen &v1 = app.screens.shared(ScreenId::Oxo1);
+        QVERIFY(showInFront(app, v1));
+        const auto state = [](const Screen *s) {
+            return s->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized);
+        };
+        QCOMPARE(state(&v1), Qt::WindowMaximized);
+        press(Qt::Key_F11);
+        QCOMPARE(state(&v1), Qt::WindowFullScreen);
+        app.trigger(v1, QStringLiteral("mnuSpel3"));
+        app.settle();
+        Screen *v3 = app.front();
+        QVERIFY(v3 && v3->screenId() == ScreenId::Oxo3);
+        QCOMPARE(state(v3), Qt::WindowFullScreen);
+        // "Opnieuw spelen": the loading screen and the fresh variant both.
+        app.trigger(*v3, QStringLiteral("mnuOpnieuw"));
+        Screen *loader = app.front();
+        QVERIFY(loader && loader->screenId() == ScreenId::Laden);
+        QCOMPARE(state(loader), Qt::WindowFullScreen);
+        app.advance(1000);
+        Screen *again = app.front();
+        QVERIFY(again && again->screenId() == ScreenId::Oxo3);
+        QCOMPARE(state(again), Qt::WindowFullScreen);
+        QVERIFY(showInFront(app, *again));
+        press(Qt::Key_F11);
+        QCOMPARE(state(again), Qt::WindowMaximized);
+        app.trigger(*again, QStringLiteral("mnuSpel1"));
+        app.settle();
+        QCOMPARE(app.front(), &v1);
+        QCOMPARE(state(&v1), Qt::WindowMaximized);
+    }
+
     void loaderOpensOnlyOneToSix_data()
     {
         QTest::addColumn<QString>("form");
@@ -365,6 +404,40 @@ private Q_SLOTS:
         app.advance(1000);
         QCOMPARE(count(app, ScreenId::Laden), 0);
         QCOMPARE(count(app, ScreenId::Oxo1), opensVariantOne ? 2 : 0);
+    }
+
+    // A finger swipes the agreement along, as on a tablet: the text scrolls and nothing in it
+    // is selected.
+    void theAgreementScrollsUnderAFinger()
+    {
+        TestApp app;
+        Screen &info = app.screens.fresh(ScreenId::Gebruik);
+        app.screens.show(info);
+        info.resize(1280, 800);
+        QVERIFY(QTest::qWaitForWindowExposed(&info));
+        auto *text = control<QPlainTextEdit>(info, QStringLiteral("Text2"));
+        QWidget *area = text->viewport();
+        QCOMPARE(text->verticalScrollBar()->value(), 0);
+        static QPointingDevice *finger = QTest::createTouchDevice();
+        QPoint at(area->width() / 2, area->height() * 3 / 4);
+        QTest::touchEvent(area, finger).press(0, at, area);
+        for (int step = 0; step < 12; ++step) {
+            QTest::qWait(15);
+            at.ry() -= area->height() / 24;
+            QTest::touchEvent(area, finger).move(0, at, area);
+        }
+        const int followed = text->verticalScrollBar()->value();
+        QVERIFY2(followed >= 4, qPrintable(QString::number(followed)));
+        QTest::touchEvent(area, finger).release(0, at, area);
+        // A quick swipe glides on after the finger has gone.
+        QTRY_VERIFY(text->verticalScrollBar()->value() > followed);
+        QVERIFY(!text->textCursor().hasSelection());
+        // A tap stops the glide and plays nothing.
+        QTest::touchEvent(area, finger).press(0, at, area);
+        QTest::touchEvent(area, finger).release(0, at, area);
+        const int stopped = text->verticalScrollBar()->value();
+        QTest::qWait(100);
+        QCOMPARE(text->verticalScrollBar()->value(), stopped);
     }
 
     void infoScreenHoldsTheAgreement()

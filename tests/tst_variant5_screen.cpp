@@ -31,6 +31,16 @@ const QString kMatchVerloren =
 const QString kMatchOnbeslist =
     QStringLiteral("Het spel eindigde onbeslist ! Kies in het menu voor 'Opnieuw spelen' of 'Stoppen'.");
 
+// One finger's tap in the middle of a control. Qt takes two taps on one spot in quick
+// succession for a double tap: the rows of a table tap different cells one after another.
+void tap(QWidget *target)
+{
+    static QPointingDevice *finger = QTest::createTouchDevice();
+    const QPoint middle = target->rect().center();
+    QTest::touchEvent(target, finger).press(0, middle, target);
+    QTest::touchEvent(target, finger).release(0, middle, target);
+}
+
 // Games the computer answers the same way every time (its moves follow from the board alone).
 // Win: X1 O5, X9 O3, X7 O8 (it blocks the row), X4 takes column 1-4-7.
 const QList<int> kWin{ 1, 9, 7, 4 };
@@ -402,6 +412,63 @@ private Q_SLOTS:
         // Sent to a control on the screen, a label here: the screen sees the key first.
         QTest::keyClick(f.w(QStringLiteral("lblScore3")), Qt::Key_5);
         QCOMPARE(QString::fromStdString(f.game().bord().toString()), QStringLiteral("O../.X./..."));
+    }
+
+    // A tablet has no digit keys: a tap or a click on a cell plays it as its digit does, with
+    // the same check, the computer's answer and the same sentence.
+    void cellsAnswerATapOrAClick_data()
+    {
+        QTest::addColumn<bool>("started");
+        QTest::addColumn<QList<int>>("before"); // top-row digits pressed first
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<QString>("board");
+        QTest::addColumn<QStringList>("heard");
+        for (const char *how : { "tap", "click" }) {
+            QTest::addRow("%s on 5", how) << true << QList<int>{} << 5 << "O../.X./..."
+                                          << QStringList{ "Jij: X in vakje 5. De computer: O in vakje 1." };
+            QTest::addRow("%s on 1", how) << true << QList<int>{} << 1 << "X../.O./..."
+                                          << QStringList{ "Jij: X in vakje 1. De computer: O in vakje 5." };
+            QTest::addRow("%s on the computer's cell", how)
+                << true << QList<int>{ 1 } << 5 << "X../.O./..." << QStringList{ "Vakje 5 is al bezet." };
+            QTest::addRow("%s before Starten", how) << false << QList<int>{} << 9 << ".../.../..." << QStringList{};
+        }
+    }
+    void cellsAnswerATapOrAClick()
+    {
+        QFETCH(bool, started);
+        QFETCH(QList<int>, before);
+        QFETCH(int, cell);
+        QFETCH(QString, board);
+        QFETCH(QStringList, heard);
+        const bool byTap = QByteArray(QTest::currentDataTag()).startsWith("tap");
+        Fixture f;
+        if (started)
+            f.start();
+        for (int k : before)
+            f.digit(k);
+        f.app.settle();
+        f.app.announcer.take();
+        QWidget *target = f.w(QStringLiteral("imgVakje%1").arg(cell));
+        if (byTap)
+            tap(target);
+        else
+            QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+        f.app.settle();
+        QCOMPARE(QString::fromStdString(f.game().bord().toString()), board);
+        QCOMPARE(f.app.announcer.take(), heard);
+        QVERIFY(f.app.messages.boxes.empty());
+    }
+
+    // A whole game won by taps alone ends as the same game played by keys.
+    void aGameWonByTaps()
+    {
+        Fixture f;
+        f.start();
+        for (int k : kWin) {
+            tap(f.w(QStringLiteral("imgVakje%1").arg(k)));
+            f.app.settle();
+        }
+        QCOMPARE(f.app.messages.texts(), QStringList{ kJijWint });
     }
 
     void startingWritesTheMatchToTheBookkeepingScreen()

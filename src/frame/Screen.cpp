@@ -3,6 +3,7 @@
 #include "platform/Accessible.h"
 #include "platform/ControlLook.h"
 #include "platform/Keys.h"
+#include "platform/Touch.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,13 +27,29 @@ Screen::Screen(Context &ctx, ScreenId id, const QString &caption, QColor backgro
     setWindowTitle(caption);
     setCentralWidget(canvas_);
     showFocusRing(canvas_);
+    giveTouchAreas(*canvas_);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, background);
     setPalette(pal);
-    if (kind == WindowKind::Maximised)
+    if (kind == WindowKind::Maximised) {
         setWindowButtons(buttons_);
-    else
+        // A teacher showing the game on a whiteboard hides the desktop's panels with F11.
+        auto *fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
+        QObject::connect(fullScreen, &QShortcut::activated, this, [this] {
+            ctx_.screens.setFullScreen(!ctx_.screens.fullScreen());
+            showInItsWindowState();
+        });
+    } else {
         setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    }
+}
+
+void Screen::showInItsWindowState()
+{
+    if (ctx_.screens.fullScreen())
+        showFullScreen();
+    else
+        showMaximized();
 }
 
 void Screen::setWindowButtons(WindowButtons buttons)
@@ -66,7 +83,7 @@ void Screen::showScreen()
         // already fills the screen.
         if (where && !isVisible())
             setGeometry(where->availableGeometry());
-        showMaximized();
+        showInItsWindowState();
     } else {
         if (where) {
             // A small screen keeps its share of the monitor: drawn for 800 x 600, it grows with
@@ -246,6 +263,7 @@ void Screen::scaleMenus()
     auto *bar = qobject_cast<QMenuBar *>(menuWidget());
     if (!bar)
         return;
+    sizeMenusForFingers(bar);
     // From the window's size rather than the canvas's: the canvas shrinks as the menu bar grows.
     const double scale = DesignCanvas::designScaleFor(size());
     const QFont barFont = grownFont(QApplication::font(bar), scale);

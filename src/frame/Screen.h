@@ -47,6 +47,8 @@ public:
     virtual void stopEverything();
     // Shows the screen as its window kind asks.
     void showScreen();
+    // Maximised, or full screen where F11 asked for it.
+    void showInItsWindowState();
     // The screen a small screen is shown over (the Intro over variant 1) becomes its transient
     // parent, so that every window system, Wayland's included, keeps it above and centred on
     // that screen.

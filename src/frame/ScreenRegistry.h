@@ -33,6 +33,14 @@ public:
 
     template <class T> T &shared() { return static_cast<T &>(shared(T::kId)); }
     template <class T> T &fresh() { return static_cast<T &>(fresh(T::kId)); }
+
+    // F11's choice: the full-size screens shown from now on fill the whole screen, without the
+    // desktop's panels, until F11 is pressed again or the program ends.
+    bool fullScreen() const { return fullScreen_; }
+    void setFullScreen(bool on) { fullScreen_ = on; }
+
+private:
+    bool fullScreen_ = false;
 };
 
 } // namespace kruizel

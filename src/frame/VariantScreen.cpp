@@ -203,7 +203,7 @@ QPushButton *VariantScreen::button(const QString &name, const QString &text, QRe
 
 QScrollBar *VariantScreen::scrollBar(const QString &name, int minimum, int maximum, int value, QRect twips)
 {
-    auto *s = new QScrollBar(Qt::Horizontal, &canvas());
+    auto *s = new SettingSlider(Qt::Horizontal, &canvas());
     s->setObjectName(name);
     s->setRange(minimum, maximum);
     s->setSingleStep(1);

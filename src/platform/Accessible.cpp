@@ -2,6 +2,7 @@
 
 #include "platform/BoardKeys.h"
 #include "platform/DesignCanvas.h"
+#include "platform/Touch.h"
 
 #include <QAccessibleWidget>
 #include <QAction>
@@ -141,7 +142,8 @@ private:
             // As Qt leaves them out: windows, menus and focus frames are no controls here.
             // Lines and shapes are drawing, not controls: a screen reader has nothing to say of them.
             if (w && !w->isWindow() && !qobject_cast<QFocusFrame *>(w) && !qobject_cast<QMenu *>(w)
-                && !w->property(kReadWithAnother).toBool() && !dynamic_cast<CanvasItem *>(w))
+                && !w->property(kReadWithAnother).toBool() && !w->property(kTouchArea).toBool()
+                && !dynamic_cast<CanvasItem *>(w))
                 all.push_back(w);
         }
         inReadingOrder(all, *widget());

@@ -11,6 +11,11 @@ namespace kruizel {
 
 void CellFocusFrame::showOn(QWidget *cell)
 {
+    if (!watchingKeys_) {
+        // A mark meant for the keyboard: hidden after a click or a tap, back with a key.
+        onInputChanged(this, [this] { follow(); });
+        watchingKeys_ = true;
+    }
     if (cell_ != cell) {
         if (cell_)
             cell_->removeEventFilter(this);
@@ -49,7 +54,7 @@ void CellFocusFrame::paintEvent(QPaintEvent *)
 
 void CellFocusFrame::follow()
 {
-    if (!cell_ || !cell_->isVisible()) {
+    if (!cell_ || !cell_->isVisible() || !keyboardInUse()) {
         hide();
         return;
     }

@@ -25,6 +25,7 @@ private:
     void follow();
 
     QPointer<QWidget> cell_;
+    bool watchingKeys_ = false;
 };
 
 } // namespace kruizel

@@ -8,6 +8,7 @@
 #include <functional>
 
 class QAbstractScrollArea;
+class QObject;
 class QPainter;
 class QScrollBar;
 class QWidget;
@@ -28,6 +29,19 @@ void showFocusRing(QWidget *area, double designScale);
 void showFocusRing(QWidget *area, std::function<double()> designScale);
 inline constexpr char kOwnFocusMark[] = "kruizelOwnFocusMark";
 
+// Whether the child plays by the keyboard now: from a key until the next click or tap, as
+// desktops show their focus marks. The game starts as if a key had been pressed.
+bool keyboardInUse();
+// Whether the game is played by touch: a touch screen is among the input devices, or the last
+// press came from one. Its targets are then as large as a finger needs.
+bool touchInUse();
+// Calls `changed` whenever keyboardInUse() or touchInUse() may have changed, for as long as
+// `context` lives.
+void onInputChanged(QObject *context, std::function<void()> changed);
+// The side of a target a finger hits: 9 mm on the physical size of the widget's screen
+// (96 dots an inch where the screen tells no size), in the widget's pixels.
+int fingerPixels(const QWidget *w);
+
 // Fills a frame width pixels wide just inside r: the game's focus marks are drawn of these.
 void fillFrame(QPainter &p, QRect r, int width, QColor colour);
 
@@ -42,5 +56,10 @@ void sizeButtonsWithTheBar(QScrollBar *bar);
 // A text's vertical scroll bar is as wide as its letters are high, with buttons and arrows
 // drawn as a setting slider's: it grows with the screen as the text does.
 void sizeScrollBarWithTheText(QAbstractScrollArea *area);
+
+// A menu bar and its menus with items a finger can hit where the game is played by touch.
+void sizeMenusForFingers(QWidget *menuBar);
+// Lays w out anew when the game comes to be played by touch (its style measures by that).
+void restyleOnInputChange(QWidget *w);
 
 } // namespace kruizel

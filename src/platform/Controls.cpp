@@ -26,9 +26,11 @@ void ClickFilter::press(QMouseEvent *e)
     e->accept();
     if (e->button() != Qt::LeftButton)
         return;
+    // The second half of a double click on this control is no click of its own. A double
+    // click whose first half went elsewhere (two quick taps on two cells, which Qt may take
+    // for a double tap) is a press like any other.
     const auto interval = static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
-    const bool secondHalf = e->type() == QEvent::MouseButtonDblClick
-                            || (clicked_ && e->timestamp() >= lastClick_ && e->timestamp() - lastClick_ < interval);
+    const bool secondHalf = clicked_ && e->timestamp() >= lastClick_ && e->timestamp() - lastClick_ < interval;
     pressed_ = !secondHalf;
 }
 
@@ -185,10 +187,21 @@ protected:
             return false;
         switch (e->type()) {
         case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
             clicks_.press(static_cast<QMouseEvent *>(e));
-            // A double-click event would press the button a second time.
-            return e->type() == QEvent::MouseButtonDblClick || !clicks_.pressed();
+            return !clicks_.pressed();
+        case QEvent::MouseButtonDblClick: {
+            auto *m = static_cast<QMouseEvent *>(e);
+            clicks_.press(m);
+            // A double-click event would press the button a second time; one whose first
+            // half went elsewhere is the button's press.
+            if (clicks_.pressed()) {
+                QMouseEvent press(QEvent::MouseButtonPress, m->position(), m->scenePosition(), m->globalPosition(),
+                                  m->button(), m->buttons(), m->modifiers(), m->pointingDevice());
+                press.setTimestamp(m->timestamp());
+                QCoreApplication::sendEvent(button_, &press);
+            }
+            return true;
+        }
         case QEvent::MouseButtonRelease: {
             const bool passed = clicks_.pressed();
             clicks_.release(static_cast<QMouseEvent *>(e), button_->rect());
@@ -237,7 +250,20 @@ protected:
 private:
     QAbstractSlider *slider_;
 };
+
 } // namespace
+
+// A child's press lasts longer than a desktop expects: the first step comes at once, the
+// next ones only after a clear pause and then no faster than a child can follow.
+constexpr int kRepeatAfterMs = 600;
+constexpr int kRepeatEveryMs = 333;
+
+void SettingSlider::mousePressEvent(QMouseEvent *e)
+{
+    QScrollBar::mousePressEvent(e);
+    if (!isSliderDown() && repeatAction() != SliderNoAction)
+        setRepeatAction(repeatAction(), kRepeatAfterMs, kRepeatEveryMs);
+}
 
 void stepWithArrowKeys(QAbstractSlider *slider)
 {

@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QPixmap>
+#include <QScrollBar>
 
 #include <functional>
 
@@ -89,6 +90,16 @@ QPixmap renderDesign(const QString &name, QSize size);
 
 // Makes a button, such as a cell of a board, take a double-click as one click.
 void countDoubleClickOnce(QAbstractButton *button);
+
+// A setting's slider: a press held on its arrows or its groove repeats slowly, after a pause,
+// by mouse and finger alike.
+class SettingSlider : public QScrollBar {
+public:
+    using QScrollBar::QScrollBar;
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override;
+};
 
 // Makes a setting slider take the keyboard: Tab reaches it, and Right or Up moves it one step
 // up, Left or Down one step down (a scroll bar of its own would move the other way).

@@ -5,6 +5,7 @@
 #include "platform/ControlLook.h"
 #include "platform/Controls.h"
 #include "platform/Services.h"
+#include "platform/Touch.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -136,6 +137,10 @@ frmGebruik::frmGebruik(Context &ctx)
     c.place(Text2, QRect(360, 2640, 11280, 4680));
     c.setDesignFont(Text2, 11);
     sizeScrollBarWithTheText(Text2);
+    // A finger swipes the text along, as on a tablet, and selects nothing; nor does a drag of
+    // a whiteboard's pen that acts as the mouse. The keys still walk the text.
+    swipeToScroll(Text2);
+    Text2->setTextInteractionFlags(Qt::TextSelectableByKeyboard);
 
     cmdSluit = new QPushButton(QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"), &c);
     cmdSluit->setObjectName(QStringLiteral("cmdSluit"));

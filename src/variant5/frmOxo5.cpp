@@ -65,6 +65,8 @@ frmOxo5::frmOxo5(Context &ctx)
                            kVakjeMaat, kVakjeMaat);
         ImageControl *v = beeld(QStringLiteral("imgVakje%1").arg(i + 1), plaats, false);
         v->setPicture(cijferPlaatje(i + 1));
+        // A tap or a click plays the cell as its digit key does (a tablet has no keys).
+        v->onClick = [this, i] { kiesVakje(i + 1); };
         imgVakje[static_cast<std::size_t>(i)] = v;
     }
     imgX = beeld(QStringLiteral("imgX"), QRect(5760, 1080, kVakjeMaat, kVakjeMaat), false);
