@@ -482,7 +482,7 @@ private Q_SLOTS:
         f.app.advance(16);
         QCOMPARE(f.board(), after);
         QCOMPARE(f.score(), score);
-        QCOMPARE(f.app.announcer.take().contains(QStringLiteral("Wacht even: de computer is aan de beurt.")), toldToWait);
+        QCOMPARE(f.app.announcer.take().contains(QStringLiteral("Wacht even, de computer is aan de beurt.")), toldToWait);
     }
 
     void playersGameEndingWhileTheControllerRunsCountsTwiceThenTheComputerOpens()
