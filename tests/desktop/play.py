@@ -67,6 +67,15 @@ TITLES = {
     5: "VLINKE TAZEN - KRUIZEL 5 - DE ZEEROVERS",
     7: "VLINKE TAZEN - KRUIZEL 7 - ONOVERWINNELIJK",
 }
+# The windows as a screen reader reads them: their names in words, not their titles.
+NAMES = {
+    1: "Kruizel 1, Kleurenwissel",
+    2: "Kruizel 2, Tegen de tijd",
+    3: "Kruizel 3, Gemakkelijk",
+    4: "Kruizel 4, Blits flitsend",
+    5: "Kruizel 5, De zeerovers",
+    7: "Kruizel 7, Onoverwinnelijk",
+}
 INTRO = "Kruizel"  # the Intro carries the program's name, as a box does, but is no dialog
 INFO = "TORVEL - Uw partner in educatieve software"
 LOADING = "VLINKE TAZEN - KRUIZEL"
@@ -77,6 +86,13 @@ EMPTY = "leeg"  # what a screen reader hears of an empty cell
 
 class Fail(Exception):
     pass
+
+
+def words(text):
+    """A name as its words: a screen reader hears "Menu : dit spel gebruiken" and "Menu, dit
+    spel gebruiken" alike, and the game names its controls in words without signs."""
+    text = (text or "").lower().replace("/", " of ")
+    return " ".join(re.sub(r"[^\w ]+", " ", text).split())
 
 
 def run(*cmd, check=True):
@@ -282,16 +298,16 @@ class Game:
 
     def frame(self, variant=None, title=None):
         """The game's window with the variant's title (or this title) that is shown."""
-        title = title or TITLES[variant]
+        names = {title} if title else {TITLES[variant], NAMES[variant]}
         for w in self.windows():
-            if showing(w) and w.getRole() == pyatspi.ROLE_FRAME and w.name == title:
+            if showing(w) and w.getRole() == pyatspi.ROLE_FRAME and words(w.name) in {words(n) for n in names}:
                 return w
         return None
 
     def variant(self):
         """The variant whose screen is shown, or None."""
         shown = {w.name for w in self.windows() if showing(w)}
-        return next((n for n, title in TITLES.items() if title in shown), None)
+        return next((n for n, title in TITLES.items() if title in shown or NAMES[n] in shown), None)
 
     def box(self):
         """The open message box, as a screen reader sees it."""
@@ -346,9 +362,9 @@ def find_all(root, name=None, role=None):
     def matches(acc):
         if role is not None and acc.getRole() != role:
             return False
-        if name is None or acc.name == name:
+        if name is None or acc.name == name or words(acc.name) == words(name):
             return True
-        return name.endswith("*") and acc.name.startswith(name[:-1])
+        return name.endswith("*") and words(acc.name).startswith(words(name[:-1]))
 
     def walk(acc):
         for child in acc:
@@ -625,7 +641,7 @@ def end_of_match(game):
     start_match(frame)
     for played in range(1, MATCH + 1):
         box = play(game, frame, clicks(game, frame))
-        if box.text not in GAME_ENDS:
+        if not any(words(box.text).startswith(words(t)) for t in GAME_ENDS):
             raise Fail("game %d ended with '%s'" % (played, box.text))
         try:
             close_by_click(game, box)
@@ -757,7 +773,8 @@ RESIZED = BoxCase("variant 1, a game ends, the screen 1920x1080 -> 1280x800", en
 # ---- checks ---------------------------------------------------------------------------------
 
 def check_box(desktop, game, case, box):
-    if box.text not in case.texts:
+    # A screen reader reads the box's text in words, and may hear more after it (the score).
+    if not any(words(box.text).startswith(words(t)) for t in case.texts):
         raise Fail("the box says '%s'" % box.text)
     seen, cpu = readings(box.wid, game, READINGS)
     client, frame = seen[0]

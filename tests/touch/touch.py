@@ -44,23 +44,23 @@ class Variant:
     def __init__(self, number, item, title, ends, boxed=True):
         self.number = number
         self.item = item          # its item under "Ander spel"
-        self.title = title        # its window's title
+        self.title = title        # its window's name, as a screen reader reads it
         self.ends = ends          # what ends a game -> the counter that then reads 1
         self.boxed = boxed        # a game's end comes in a box (variant 6 writes it on the screen)
 
 
 VARIANTS = [
-    Variant(1, "Kruizel 1 - Kleurenwissel", "VLINKE TAZEN - KRUIZEL 1 - MET KLEURENWISSEL", X_WINS),
-    Variant(2, "Kruizel 2 - Tegen de tijd", "VLINKE TAZEN - KRUIZEL 2 - TEGEN DE TIJD", BEURT),
-    Variant(3, "Kruizel 3 - Gemakkelijk", "VLINKE TAZEN - KRUIZEL 3 - GEMAKKELIJK", BEURT),
-    Variant(4, "Kruizel 4 - Blits flitsend", "VLINKE TAZEN - KRUIZEL 4 - BLITS FLITSEND", BEURT),
-    Variant(5, "Kruizel 5 - De zeerovers", "VLINKE TAZEN - KRUIZEL 5 - DE ZEEROVERS",
+    Variant(1, "Kruizel 1 - Kleurenwissel", "Kruizel 1 - Kleurenwissel", X_WINS),
+    Variant(2, "Kruizel 2 - Tegen de tijd", "Kruizel 2 - Tegen de tijd", BEURT),
+    Variant(3, "Kruizel 3 - Gemakkelijk", "Kruizel 3 - Gemakkelijk", BEURT),
+    Variant(4, "Kruizel 4 - Blits flitsend", "Kruizel 4 - Blits flitsend", BEURT),
+    Variant(5, "Kruizel 5 - De zeerovers", "Kruizel 5 - De zeerovers",
             {"Jij wint deze beurt !": "gewonnen : 1", "De computer wint !": "verloren : 1",
              "Gelijk spel ! Niemand wint !": "gelijk spel : 1"}),
-    Variant(6, "Kruizel 6 - Met geluiden", "VLINKE TAZEN - KRUIZEL 6 - MET GELUIDEN",
+    Variant(6, "Kruizel 6 - Met geluiden", "Kruizel 6 - Met geluiden",
             {"Jij wint deze beurt !": "gewonnen : 1", "De computer wint deze beurt !": "verloren : 1",
              "Gelijk spel ! Niemand wint !": "gelijk spel : 1"}, boxed=False),
-    Variant(7, "Kruizel 7 - Onoverwinnelijk", "VLINKE TAZEN - KRUIZEL 7 - ONOVERWINNELIJK",
+    Variant(7, "Kruizel 7 - Onoverwinnelijk", "Kruizel 7 - Onoverwinnelijk",
             {"Jij bent de winnaar !": "gewonnen : 1", "De computer heeft gewonnen !": "verloren : 1",
              "Gelijk spel ! Niemand wint !": "gelijk spel : 1"}),
 ]
@@ -77,7 +77,18 @@ STILL_SECONDS = 1.0   # how long a level must stay put once the finger is up
 # The second finger: its variant, and the picture beside the board where the first one rests.
 SECOND_FINGER = (3, "Een slak onder een regenboog")
 
-COUNTER = re.compile(r"^(gewonnen|verloren|gelijk spel) : (\d+)$")
+COUNTER = re.compile(r"^(gewonnen|verloren|gelijk spel)\W*(\d+)$")
+
+
+def words(text):
+    """A name as its words: a screen reader hears "Menu : dit spel gebruiken" and "Menu, dit
+    spel gebruiken" alike, and the game names its controls in words without signs."""
+    text = (text or "").lower().replace("/", " of ")
+    return " ".join(re.sub(r"[^\w ]+", " ", text).split())
+
+
+def same(name, wanted):
+    return words(name) == words(wanted)
 EMPTY = "leeg"
 
 
@@ -129,12 +140,12 @@ class Game:
 
     @staticmethod
     def in_window(controls, title):
-        return [c for c in controls if c.window == title]
+        return [c for c in controls if same(c.window, title)]
 
     @staticmethod
     def find(controls, name, role=None):
         for c in controls:
-            if c.name == name and (role is None or c.role == role) and c.rect and c.rect[2] > 0:
+            if same(c.name, name) and (role is None or c.role == role) and c.rect and c.rect[2] > 0:
                 return c
         return None
 
@@ -167,7 +178,7 @@ class Game:
         return found
 
     def window_shown(self, title):
-        return any(c.depth == 0 and c.window == title for c in self.look())
+        return any(c.depth == 0 and same(c.window, title) for c in self.look())
 
     # ---- touching
 
@@ -232,7 +243,7 @@ class Game:
         self.tap(entry)
         if not wait_for(lambda: self.window_shown(variant.title)):
             raise Failure("'%s' did not open on a tap on its item" % variant.title)
-        if current and current.window != variant.title:
+        if current and not same(current.window, variant.title):
             if not wait_for(lambda: not self.window_shown(current.window)):
                 raise Failure("'%s' stayed in sight after '%s' opened" % (current.window, variant.title))
 
@@ -264,7 +275,7 @@ def check_window(game, size):
     seen = [None, []]
 
     def maximised():
-        f = next((c for c in game.look() if c.depth == 0 and c.window == title), None)
+        f = next((c for c in game.look() if c.depth == 0 and same(c.window, title)), None)
         seen[:] = [f, x_geometries(game)]
         return (f and f.rect[0] == 0 and f.rect[2] == width and f.rect[1] + f.rect[3] == height
                 and f.rect in seen[1])
@@ -308,6 +319,8 @@ def play_game(game, variant):
         if boxes:
             box = boxes[0]
             text = box[1]
+            # Read in words, and perhaps with the score after it.
+            text = next((t for t in variant.ends if words(text).startswith(words(t))), text)
             if text not in variant.ends or not variant.boxed:
                 game.close_box(box)
                 raise Failure("a box '%s' after the taps on %s" % (text, ", ".join(taps)))
@@ -425,7 +438,7 @@ def swipe_agreement(game, variant):
 
     def agreement():
         controls = game.in_window(game.look(), INFO_TITLE)
-        text = game.find(controls, "", "text")
+        text = next((c for c in controls if c.role == "text" and c.rect and c.rect[2] > 0), None)
         bar = next((c for c in controls if c.role == "scroll bar" and c.value is not None), None)
         return text and bar and (text, bar)
     found = wait_for(agreement)
