@@ -59,7 +59,7 @@ private Q_SLOTS:
         Pictures pictures(test::gameFolder() + QStringLiteral("/Beeld"));
         pictures.setLargestScreen(QSize(3840, 2160)); // the files as they are, whatever screen runs the test
         // The screens name their pictures with a leading backslash.
-        const QPixmap pm = pictures.load(u'\\' + name);
+        const QPixmap pm = pictures.loadNow(u'\\' + name);
         QVERIFY2(!pm.isNull(), qPrintable(name));
         QImageReader reader(pictures.pathOf(name));
         reader.setDecideFormatFromContent(true);

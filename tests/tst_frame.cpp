@@ -125,7 +125,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         Pictures pictures(dir.path());
-        const QPixmap p = pictures.load(QStringLiteral("\\nergens.gif"));
+        const QPixmap p = pictures.loadNow(QStringLiteral("\\nergens.gif"));
         QVERIFY(p.isNull());
     }
 

@@ -743,6 +743,25 @@ private Q_SLOTS:
         }
     }
 
+    // A sound file found bad is not read again while it stays as it is; once it changes (a good
+    // file copied over it) it is read and played.
+    void aBadSoundIsReadAgainOnceItChanges()
+    {
+        const QString path = dir_.filePath(QStringLiteral("Geluid/eerst-kapot.wav"));
+        QVERIFY(writeFile(path, QByteArray("geen geluid")));
+        WavEffects effects(unheard());
+        for (int move = 0; move < 3; ++move)
+            effects.play(path);
+        QTRY_VERIFY(effects.answered());
+        QCOMPARE(effects.lastStarted(), QString());
+        QVERIFY(writeFile(path, sineWav(0.1, 440)));
+        effects.play(path);
+        QTRY_VERIFY(effects.answered());
+        QCOMPARE(effects.lastStarted(), path);
+        QVERIFY(effects.lastReport().sounding);
+        QCOMPARE(timesSaid(QStringLiteral("sound file %1 is not a WAV file; it is not played").arg(path)), 1);
+    }
+
     // Every encoding a sound effect may have comes out at the same loudness, and a file cut
     // short plays the frames it holds.
     void wavEncodingsReadAlike_data()
@@ -835,12 +854,13 @@ private Q_SLOTS:
         WavEffects effects(unheard());
         effects.play(QString());
         effects.play(QStringLiteral(".\\Geluid\\bestaatniet.wav"));
-        const QString none = effects.lastStarted();
-        effects.play(QStringLiteral(".\\Geluid\\harpo.wav"));
-        QDir::setCurrent(previous);
-        QCOMPARE(none, QString());
-        QCOMPARE(effects.lastStarted(), dir_.filePath(QStringLiteral("Geluid/harpo.wav")));
         QTRY_VERIFY(effects.answered());
+        QCOMPARE(effects.lastStarted(), QString());
+        effects.play(QStringLiteral(".\\Geluid\\harpo.wav"));
+        // The current folder of the moment of the call counts, not that of the sounds' thread.
+        QDir::setCurrent(previous);
+        QTRY_VERIFY(effects.answered());
+        QCOMPARE(effects.lastStarted(), dir_.filePath(QStringLiteral("Geluid/harpo.wav")));
         QVERIFY(effects.lastReport().sounding);
     }
 
@@ -867,6 +887,33 @@ private Q_SLOTS:
         QVERIFY(std::abs((*tone)[2 * 110]) < 0.3f * 0.5f); // still fading in after 2.5 ms
     }
 
+    // The clock's tick: 40 ms of 1600 Hz dying away fast, far softer than the beep, the same
+    // on both sides, from silence to silence.
+    void tickIsAShortSoftKnock()
+    {
+        const EffectMixer::Frames tick = tickFrames(44100);
+        QVERIFY(tick);
+        QCOMPARE(tick->size(), std::size_t(2 * 1764));
+        float peak = 0.0f;
+        double early = 0, late = 0;
+        int crossings = 0;
+        for (std::size_t i = 0; i < tick->size(); i += 2) {
+            const float v = (*tick)[i];
+            QCOMPARE(v, (*tick)[i + 1]);
+            peak = std::max(peak, std::abs(v));
+            (i < tick->size() / 2 ? early : late) += double(v) * v;
+            if (i >= 2 && i < 2 * 441 && ((*tick)[i - 2] < 0.0f) != (v < 0.0f))
+                ++crossings;
+        }
+        QVERIFY2(peak > 0.05f && peak <= 0.1f, qPrintable(QString::number(peak)));
+        // It knocks: nearly all of it in its first 20 ms.
+        QVERIFY2(late < early / 100, qPrintable(QStringLiteral("%1 %2").arg(early).arg(late)));
+        // 16 periods in its first 10 ms, two crossings each.
+        QVERIFY2(crossings >= 30 && crossings <= 34, qPrintable(QString::number(crossings)));
+        QVERIFY(std::abs(tick->front()) < 0.001f);
+        QVERIFY(std::abs((*tick)[tick->size() - 2]) < 0.001f);
+    }
+
     // Where the game has no audio output the window system's bell rings in the beep's place,
     // once for every beep; the sounds' report names no output.
     void beepWithoutOutputRingsTheBell()
@@ -886,6 +933,19 @@ private Q_SLOTS:
         QTRY_VERIFY(effects.answered());
         QTest::qWait(50);
         QCOMPARE(bell.count, 2);
+    }
+
+    // A tick is no case for the window system's bell: without an output it is not heard.
+    void tickWithoutOutputRingsNothing()
+    {
+        CountingBeeper bell;
+        WavEffects effects(unheard());
+        GameBeeper beeper(effects, bell);
+        beeper.tick();
+        QTRY_VERIFY(effects.answered());
+        QVERIFY(!effects.lastReport().outputOpen);
+        QTest::qWait(50);
+        QCOMPARE(bell.count, 0);
     }
 
     // A file's samples as the mixer plays them: full scale is 1, a mono sound sounds on both

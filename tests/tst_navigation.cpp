@@ -95,6 +95,39 @@ private Q_SLOTS:
         QCOMPARE(player->stops, 2); // one at start-up, one from the menu
     }
 
+    // The switch shows nothing, so a screen reader is told what the music does now; the same
+    // from every variant's menu.
+    void musicSwitchSaysWhatItDid_data()
+    {
+        QTest::addColumn<int>("before"); // the player's state
+        QTest::addColumn<QStringList>("heard");
+        QTest::addColumn<int>("after");
+        QTest::newRow("playing") << MusicPlayer::kPlaying << QStringList{ "Muziek uit" } << MusicPlayer::kStopped;
+        QTest::newRow("stopped") << MusicPlayer::kStopped << QStringList{ "Muziek aan" } << MusicPlayer::kPlaying;
+        QTest::newRow("waiting to play") << MusicPlayer::kWaiting << QStringList{ "Muziek uit" } << MusicPlayer::kStopped;
+        QTest::newRow("neither: nothing changes, nothing said") << 1 << QStringList{} << 1;
+    }
+    void musicSwitchSaysWhatItDid()
+    {
+        QFETCH(int, before);
+        QFETCH(QStringList, heard);
+        QFETCH(int, after);
+        for (ScreenId id : { ScreenId::Oxo1, ScreenId::Oxo4 }) {
+            TestApp app;
+            app.shared<frmOxo1>(); // the home of the music player
+            Screen &screen = app.screens.shared(id);
+            FakeMusicPlayer *player = app.media.lastPlayer();
+            QVERIFY(player);
+            player->state = before;
+            app.settle();
+            app.announcer.take();
+            app.trigger(screen, QStringLiteral("mnuMuziek"));
+            app.settle();
+            QCOMPARE(player->playState(), after);
+            QCOMPARE(app.announcer.take(), heard);
+        }
+    }
+
     void restartOnSharedVariantOneGoesThroughTheLoader()
     {
         TestApp app;
@@ -111,7 +144,7 @@ private Q_SLOTS:
         QCOMPARE(laden->findChild<QLabel *>(QStringLiteral("lblLaden"))->text(), QStringLiteral("bezig met laden ...."));
         // A screen reader names the pause by what it shows; its title stays the game's.
         QCOMPARE(QAccessible::queryAccessibleInterface(laden)->text(QAccessible::Name),
-                 QStringLiteral("bezig met laden ...."));
+                 QStringLiteral("bezig met laden"));
         QCOMPARE(laden->windowTitle(), QStringLiteral("VLINKE TAZEN - KRUIZEL"));
         QCOMPARE(laden->textField(QStringLiteral("txtForm")), QStringLiteral("1"));
 
@@ -181,6 +214,35 @@ private Q_SLOTS:
         QVERIFY(shared1.isVisible());
         QCOMPARE(app.front(), &shared1);
         QVERIFY(fresh->isVisible()); // behind it, as it was
+    }
+
+    // The intro and the loading screen each show a screen by themselves on their tick, in front
+    // of whatever is shown then. "Opnieuw spelen" just before the intro's tick leaves the loading
+    // screen counting behind the shared variant 1 the intro brings back; the child who goes on
+    // from there to variant 6 gets the loading screen's fresh variant 1 in front of it.
+    void theLoadingScreenOpensItsVariantInFrontOfWhatCameMeanwhile()
+    {
+        TestApp app;
+        shell::start(app.screens);
+        app.trigger(app.shared<frmOxo1>(), QStringLiteral("mnuIntro"));
+        app.advance(2800);
+        app.trigger(app.shared<frmOxo1>(), QStringLiteral("mnuOpnieuw"));
+        QCOMPARE(app.front()->screenId(), ScreenId::Laden);
+        app.advance(200); // the intro's tick: the shared variant 1, loaded afresh
+        Screen &shared1 = app.screens.shared(ScreenId::Oxo1);
+        QCOMPARE(app.front(), &shared1);
+        QCOMPARE(count(app, ScreenId::Laden), 1);
+        app.trigger(shared1, QStringLiteral("mnuSpel6"));
+        Screen &v6 = app.screens.shared(ScreenId::Oxo6);
+        QCOMPARE(app.front(), &v6);
+        QVERIFY(!shared1.isVisible());
+        app.advance(799);
+        QCOMPARE(app.front(), &v6);
+        app.advance(1); // a second after "Opnieuw spelen"
+        QCOMPARE(count(app, ScreenId::Laden), 0);
+        Screen *fresh = app.front();
+        QVERIFY(fresh && fresh->screenId() == ScreenId::Oxo1 && fresh != &shared1);
+        QVERIFY(v6.isVisible()); // behind it, as the menu left it
     }
 
     // "Stoppen" on a fresh variant 1 unloads that screen only: the shared one keeps playing
@@ -371,6 +433,40 @@ private Q_SLOTS:
         app.advance(1000);
         QCOMPARE(count(app, ScreenId::Laden), 0);
         QCOMPARE(count(app, ScreenId::Oxo1), opensVariantOne ? 2 : 0);
+    }
+
+    // A finger swipes the agreement along, as on a tablet: the text scrolls and nothing in it
+    // is selected.
+    void theAgreementScrollsUnderAFinger()
+    {
+        TestApp app;
+        Screen &info = app.screens.fresh(ScreenId::Gebruik);
+        app.screens.show(info);
+        info.resize(1280, 800);
+        QVERIFY(QTest::qWaitForWindowExposed(&info));
+        auto *text = control<QPlainTextEdit>(info, QStringLiteral("Text2"));
+        QWidget *area = text->viewport();
+        QCOMPARE(text->verticalScrollBar()->value(), 0);
+        static QPointingDevice *finger = QTest::createTouchDevice();
+        QPoint at(area->width() / 2, area->height() * 3 / 4);
+        QTest::touchEvent(area, finger).press(0, at, area);
+        for (int step = 0; step < 12; ++step) {
+            QTest::qWait(15);
+            at.ry() -= area->height() / 24;
+            QTest::touchEvent(area, finger).move(0, at, area);
+        }
+        const int followed = text->verticalScrollBar()->value();
+        QVERIFY2(followed >= 4, qPrintable(QString::number(followed)));
+        QTest::touchEvent(area, finger).release(0, at, area);
+        // A quick swipe glides on after the finger has gone.
+        QTRY_VERIFY(text->verticalScrollBar()->value() > followed);
+        QVERIFY(!text->textCursor().hasSelection());
+        // A tap stops the glide and plays nothing.
+        QTest::touchEvent(area, finger).press(0, at, area);
+        QTest::touchEvent(area, finger).release(0, at, area);
+        const int stopped = text->verticalScrollBar()->value();
+        QTest::qWait(100);
+        QCOMPARE(text->verticalScrollBar()->value(), stopped);
     }
 
     void infoScreenHoldsTheAgreement()

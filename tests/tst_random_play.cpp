@@ -18,6 +18,7 @@
 
 #include <QAbstractButton>
 #include <QDateTime>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -33,6 +34,9 @@
 #include <optional>
 #include <random>
 #include <set>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 using namespace kruizel;
 using namespace kruizel::test;
@@ -294,7 +298,26 @@ struct Stats {
     // Games counted on each variant's scoreboard: won, lost, drawn.
     std::map<int, std::array<long, 3>> results;
     long matchBoxes = 0; // end-of-match boxes
+    // Resident memory after the first thousand events (the reference), at the end, and at most.
+    long residentEarlyKb = 0, residentEndKb = 0, residentPeakKb = 0;
 };
+
+// This process's resident memory now and at most, in kB.
+long residentKb()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
+}
+
+long peakResidentKb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
 
 class RandomPlay {
 public:
@@ -323,6 +346,8 @@ public:
                 return failure(QStringLiteral("an exception escaped"));
             }
             ++stats.events;
+            if (stats.events == 1000)
+                stats.residentEarlyKb = residentKb();
             if (const QString broken = check(); !broken.isEmpty())
                 return failure(broken);
             if (app_->ended) {
@@ -356,7 +381,7 @@ private:
             noteBox(box);
             answerBox();
         };
-        underIntro_.clear();
+        mayStayBehind_.clear();
         tallies_.clear();
         matchEnds_.clear();
         boards_.clear();
@@ -617,23 +642,39 @@ private:
         return false;
     }
 
-    // The intro card stands over the variant screen without hiding it, and on its tick it
-    // brings the shared variant 1 in front of whatever is shown then: every screen shown while
-    // an intro was open may stay shown behind.
+    // Two screens open a screen by themselves, on their timer, in front of whatever is shown
+    // then. The intro card stands over the variant screen without hiding it, and on its tick it
+    // brings the shared variant 1 forward: every screen shown while an intro was open may stay
+    // shown behind. A loading screen, left counting while the player went on elsewhere (the
+    // intro's variant 1 came in front of it), shows its fresh variant on its tick: the screens
+    // shown at that moment may stay shown behind it.
     void noteShowOrHide(Screen *s, bool shown)
     {
         if (!app_)
             return;
         if (!shown) {
-            underIntro_.erase(s);
+            mayStayBehind_.erase(s);
             return;
         }
         if (s->windowKind() == Screen::WindowKind::SmallCentred) {
             for (Screen *v : visibleScreens())
-                underIntro_.insert(v);
+                mayStayBehind_.insert(v);
         } else if (introShown()) {
-            underIntro_.insert(s);
+            mayStayBehind_.insert(s);
         }
+        if (loaderTicking()) {
+            for (Screen *v : visibleScreens())
+                if (v != s)
+                    mayStayBehind_.insert(v);
+        }
+    }
+
+    bool loaderTicking() const
+    {
+        for (Screen *s : app_->screens.loaded())
+            if (s->screenId() == ScreenId::Laden && s->isTicking())
+                return true;
+        return false;
     }
 
     QString check()
@@ -656,7 +697,7 @@ private:
             Screen *front = frontOf(maximised);
             QStringList extra;
             for (Screen *s : maximised)
-                if (s != front && !underIntro_.count(s))
+                if (s != front && !mayStayBehind_.count(s))
                     extra << describe(*s);
             if (!extra.isEmpty())
                 return QStringLiteral("%1 shown together with %2").arg(describe(*front), extra.join(u','));
@@ -770,6 +811,9 @@ private:
         std::vector<Screen *> keepers = matchKeepers();
         std::stable_partition(keepers.begin(), keepers.end(), [](Screen *s) { return s->isVisible(); });
         for (Screen *s : keepers) {
+            // A hidden fresh screen that gave its controls back runs no handler: no box is its.
+            if (s->isRetired())
+                continue;
             const Tally t = readTally(*s);
             const int variant = variantOf(*s);
             // Variant 7 sets its match length to 0 once it has shown the result.
@@ -950,7 +994,7 @@ private:
     ShowOrder order_;
     std::unique_ptr<SeededRandom> gameRandom_;
     std::unique_ptr<TestApp> app_;
-    std::set<const Screen *> underIntro_;
+    std::set<const Screen *> mayStayBehind_;
     std::set<const void *> matchesSeen_;
     std::map<const Screen *, Remembered<Tally>> tallies_;
     std::map<const Screen *, Remembered<MatchEnd>> matchEnds_;
@@ -982,6 +1026,9 @@ void printStats(std::uint64_t seed, const Stats &s)
         results << QStringLiteral("variant %1: %2 won, %3 lost, %4 drawn").arg(variant).arg(r[0]).arg(r[1]).arg(r[2]);
     std::fprintf(stdout, "  games counted: %s; %ld end-of-match boxes\n", qPrintable(results.join(QStringLiteral("; "))),
                  s.matchBoxes);
+    std::fprintf(stdout, "  resident memory: %.1f MB after 1000 events (reference), %.1f MB at the end, %.1f MB at most\n",
+                 static_cast<double>(s.residentEarlyKb) / 1024.0, static_cast<double>(s.residentEndKb) / 1024.0,
+                 static_cast<double>(s.residentPeakKb) / 1024.0);
     std::fflush(stdout);
 }
 
@@ -1030,6 +1077,8 @@ private Q_SLOTS:
         std::fflush(stdout);
         RandomPlay play(seed, qEnvironmentVariableIntValue("KRUIZEL_RANDOM_TRACE") != 0, firstVariant);
         const QString broken = play.play(events);
+        play.stats.residentEndKb = residentKb();
+        play.stats.residentPeakKb = peakResidentKb();
         printStats(seed, play.stats);
         QVERIFY2(broken.isEmpty(), qPrintable(broken));
         // The stream reached the places it is meant to test.

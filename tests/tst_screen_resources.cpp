@@ -150,9 +150,9 @@ private Q_SLOTS:
         const QString path = dir.filePath(QStringLiteral("spook.gif"));
         writePicture(path, Qt::red);
         Pictures pictures(dir.path());
-        const QPixmap first = pictures.load(QStringLiteral("\\spook.gif"));
+        const QPixmap first = pictures.loadNow(QStringLiteral("\\spook.gif"));
         QVERIFY(QFile::remove(path));
-        const QPixmap second = pictures.load(QStringLiteral("spook.gif"));
+        const QPixmap second = pictures.loadNow(QStringLiteral("spook.gif"));
         QVERIFY(!second.isNull());
         QCOMPARE(second.cacheKey(), first.cacheKey());
     }
@@ -192,9 +192,43 @@ private Q_SLOTS:
         }
         Pictures pictures(dir.path());
         pictures.setLargestScreen(screen);
-        const QPixmap p = pictures.load(QStringLiteral("\\kruizel.gif"));
+        const QPixmap p = pictures.loadNow(QStringLiteral("\\kruizel.gif"));
         QCOMPARE(p.size(), size);
         QCOMPARE(p.toImage().pixelColor(p.width() / 2, p.height() / 2), colour);
+    }
+
+    // A picture comes from its own thread after the call: to the image that asked for it last,
+    // never over a picture asked for later, and never to an image that is gone.
+    void aPictureComesLaterToTheImageThatStillWantsIt()
+    {
+        QTemporaryDir dir;
+        writePicture(dir.filePath(QStringLiteral("spook.gif")), Qt::red);
+        writePicture(dir.filePath(QStringLiteral("clown.gif")), Qt::blue);
+        Pictures pictures(dir.path());
+        pictures.setLargestScreen(QSize(3840, 2160)); // the files as they are
+        const QPixmap clown = pictures.loadNow(QStringLiteral("clown.gif"));
+        ImageControl image;
+        pictures.show(QStringLiteral("\\spook.gif"), &image);
+        QVERIFY(image.picture().isNull()); // not read inside the call
+        pictures.finishReads();
+        QCOMPARE(image.picture().toImage().pixelColor(4, 4), QColor(Qt::red));
+
+        writePicture(dir.filePath(QStringLiteral("kruizel.gif")), Qt::green);
+        pictures.show(QStringLiteral("kruizel.gif"), &image); // still to be read
+        pictures.show(QStringLiteral("clown.gif"), &image);  // read before: shown at once
+        QCOMPARE(image.picture().cacheKey(), clown.cacheKey());
+        pictures.finishReads();
+        QCOMPARE(image.picture().cacheKey(), clown.cacheKey());
+
+        int handed = 0;
+        writePicture(dir.filePath(QStringLiteral("jongen.gif")), Qt::yellow);
+        {
+            QObject owner;
+            pictures.load(QStringLiteral("jongen.gif"), &owner, [&handed](const QPixmap &) { ++handed; });
+        }
+        pictures.finishReads();
+        QCOMPARE(handed, 0);
+        QVERIFY(!pictures.loadNow(QStringLiteral("jongen.gif")).isNull());
     }
 
     // A picture read ahead on its own thread is the picture load() would have read, and a
@@ -207,17 +241,18 @@ private Q_SLOTS:
         ahead.setLargestScreen(QSize(1280, 800));
         ahead.prefetch(QStringLiteral("kruizel.gif"));
         ahead.prefetch(QStringLiteral("weg.gif"));
-        const QPixmap read = ahead.load(QStringLiteral("\\kruizel.gif"));
+        const QPixmap read = ahead.loadNow(QStringLiteral("\\kruizel.gif"));
         QCOMPARE(read.size(), QSize(156, 78));
         QCOMPARE(read.toImage().pixelColor(78, 39), QColor(Qt::green));
-        QVERIFY(ahead.load(QStringLiteral("weg.gif")).isNull());
+        QVERIFY(ahead.loadNow(QStringLiteral("weg.gif")).isNull());
         // Read once: a second load is the same copy.
-        QCOMPARE(ahead.load(QStringLiteral("kruizel.gif")).cacheKey(), read.cacheKey());
+        QCOMPARE(ahead.loadNow(QStringLiteral("kruizel.gif")).cacheKey(), read.cacheKey());
     }
 
     // The first window on a screen that needs a picture's full size comes up with its smaller
-    // copy and gets the whole picture once it has been read; on a smaller screen, or without
-    // a copy, it is the picture load() reads, at once, and nothing follows.
+    // copy and gets the whole picture once it has been read (unless the whole came first); on
+    // a smaller screen, or without a copy, it gets the one picture load() reads. Nothing is
+    // handed over inside the call: the screen is shown without the picture until it is there.
     void theFirstWindowDoesNotWaitForTheWholePicture_data()
     {
         QTest::addColumn<QSize>("screen");
@@ -250,24 +285,26 @@ private Q_SLOTS:
         Pictures ahead(dir.path());
         ahead.setLargestScreen(screen);
         ahead.prefetch(QStringLiteral("kruizel.gif"));
-        QPixmap sharp;
-        int calls = 0;
-        const QPixmap first = ahead.loadSoon(QStringLiteral("\\kruizel.gif"), [&](const QPixmap &p) {
-            sharp = p;
-            ++calls;
-        });
-        QCOMPARE(first.size(), now);
-        QCOMPARE(first.toImage().pixelColor(first.width() / 2, first.height() / 2), nowColour);
-        QCOMPARE(calls, 0); // never inside the call
+        QObject owner;
+        QList<QPixmap> given;
+        ahead.load(QStringLiteral("\\kruizel.gif"), &owner, [&](const QPixmap &p) { given << p; });
+        QCOMPARE(given.size(), 0); // never inside the call
+        const auto colour = [](const QPixmap &p) { return p.toImage().pixelColor(p.width() / 2, p.height() / 2); };
+        const QSize last = later.isValid() ? later : now;
+        QTRY_VERIFY(!given.isEmpty() && given.last().size() == last);
         if (later.isValid()) {
-            QTRY_COMPARE(calls, 1);
-            QCOMPARE(sharp.size(), later);
-            QCOMPARE(sharp.toImage().pixelColor(sharp.width() / 2, sharp.height() / 2), QColor(Qt::green));
+            QVERIFY(given.size() <= 2);
+            if (given.size() == 2) {
+                QCOMPARE(given.first().size(), now);
+                QCOMPARE(colour(given.first()), nowColour);
+            }
+            QCOMPARE(colour(given.last()), QColor(Qt::green));
             // The whole picture is the one every later screen shares.
-            QCOMPARE(ahead.load(QStringLiteral("kruizel.gif")).cacheKey(), sharp.cacheKey());
+            QCOMPARE(ahead.loadNow(QStringLiteral("kruizel.gif")).cacheKey(), given.last().cacheKey());
         } else {
             QTest::qWait(100);
-            QCOMPARE(calls, 0);
+            QCOMPARE(given.size(), 1);
+            QCOMPARE(colour(given.first()), nowColour);
         }
     }
 
@@ -336,7 +373,7 @@ private Q_SLOTS:
             writePicture(dir.filePath(QStringLiteral("installed/clown.gif")), Qt::blue);
         Pictures pictures(dir.filePath(QStringLiteral("beside")), dir.filePath(QStringLiteral("installed")));
         QCOMPARE(pictures.pathOf(QStringLiteral("\\clown.gif")), dir.filePath(readFrom + QStringLiteral("/clown.gif")));
-        const QPixmap p = pictures.load(QStringLiteral("\\clown.gif"));
+        const QPixmap p = pictures.loadNow(QStringLiteral("\\clown.gif"));
         QCOMPARE(p.isNull() ? QColor() : p.toImage().pixelColor(0, 0), colour);
     }
 };

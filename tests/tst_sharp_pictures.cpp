@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 using namespace kruizel;
 using namespace kruizel::test;
@@ -85,7 +86,7 @@ private Q_SLOTS:
         app.screens.show(s);
         s.setWindowState(Qt::WindowNoState);
         s.resize(kMonitorPoints);
-        QApplication::processEvents();
+        app.settle(); // the pictures come from their own threads
         QCOMPARE(s.devicePixelRatioF(), kPixelRatio);
         QVERIFY(picturesOn(s) > 0);
         QStringList faults = blurredPictures(s);
@@ -114,7 +115,40 @@ private Q_SLOTS:
         QFETCH(QSize, read);
         Pictures pictures(gameFolder() + QStringLiteral("/Beeld"));
         pictures.setLargestScreen(screen);
-        QCOMPARE(pictures.load(QStringLiteral("\\kruizel.gif")).size(), read);
+        QCOMPARE(pictures.loadNow(QStringLiteral("\\kruizel.gif")).size(), read);
+    }
+
+    // A file larger than the game's own, in any format, is read no larger than the largest
+    // screen: no place on any screen shows more of it.
+    void aLargerFileIsReadNoLargerThanTheScreen_data()
+    {
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<QSize>("file");
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QSize>("read");
+        QTest::newRow("JPEG on 1280 x 800") << QByteArray("jpeg") << QSize(4000, 1000) << QSize(1280, 800)
+                                           << QSize(1344, 336);
+        QTest::newRow("PNG on 1280 x 800") << QByteArray("png") << QSize(4000, 1000) << QSize(1280, 800)
+                                          << QSize(1344, 336);
+        QTest::newRow("JPEG on 3840 x 2160, within it") << QByteArray("jpeg") << QSize(4000, 1000) << QSize(3840, 2160)
+                                                       << QSize(4000, 1000);
+        QTest::newRow("PNG on 3840 x 2160, beyond it") << QByteArray("png") << QSize(8000, 1000) << QSize(3840, 2160)
+                                                      << QSize(4032, 504);
+    }
+    void aLargerFileIsReadNoLargerThanTheScreen()
+    {
+        QFETCH(QByteArray, format);
+        QFETCH(QSize, file);
+        QFETCH(QSize, screen);
+        QFETCH(QSize, read);
+        QTemporaryDir dir;
+        QImage image(file, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        QVERIFY(image.save(dir.filePath(QStringLiteral("spook.gif")), format.constData()));
+        Pictures pictures(dir.path());
+        pictures.setLargestScreen(screen);
+        QCOMPARE(pictures.loadNow(QStringLiteral("\\spook.gif")).size(), read);
+        QCOMPARE(pictures.said(), QStringList());
     }
 
     // A design picture copied into a cell is drawn afresh at the cell's size, not stretched.

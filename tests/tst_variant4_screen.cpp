@@ -81,6 +81,7 @@ private Q_SLOTS:
         QCOMPARE(shape->rect(), QRectF(480, 480, 5415, 5415));
         QCOMPARE(shape->fill(), QColor(255, 255, 0));
         QVERIFY(f.w(QStringLiteral("imgXO"))->isVisibleTo(&f.screen));
+        f.app.pictures.finishReads(); // read on a thread of its own
         QVERIFY(!f.w<ImageControl>(QStringLiteral("imgXO"))->picture().isNull());
         QVERIFY(!f.w(QStringLiteral("imgXO2"))->isVisibleTo(&f.screen));
         QVERIFY(!f.w(QStringLiteral("imgOxo"))->isVisibleTo(&f.screen));

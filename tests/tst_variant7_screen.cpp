@@ -10,8 +10,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -166,8 +168,8 @@ private Q_SLOTS:
                  QStringLiteral("JIJ in vakje 6. PC in vakje 4. Je hebt verloren. gewonnen 0, verloren 20, gelijk spel "
                                 "0. Dat was het laatste spel. Kies nog een vakje voor de uitslag van de match."));
         f.app.announcer.take();
-        const QString end = QStringLiteral("Alle spelletjes zijn gespeeld: de computer wint de match, 20 tegen 0. Druk "
-                                           "op F10 voor het menu: opnieuw spelen, ander spel of stoppen.");
+        const QString end = QStringLiteral("Alle spelletjes zijn gespeeld. De computer wint de match, 20 tegen 0. Druk "
+                                           "op F10 voor het menu met opnieuw spelen, ander spel of stoppen.");
         for (int again = 0; again < 2; ++again) {
             f.play(4);
             f.app.settle();
@@ -183,12 +185,12 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("heard"); // "Starten", then a click on 0, 7 and 6, a second between
         QTest::newRow("hints on")
             << true
-            << QStringList{ "De match begint. Jij speelt met JIJ, de computer met PC. Jij begint. Tip: Gebruik het "
+            << QStringList{ "De match begint. Jij speelt met JIJ, de computer met PC. Jij begint. Een tip. Gebruik het "
                             "middelste vakje !",
                             "JIJ in vakje 1. PC in vakje 5.",
-                            "JIJ in vakje 8. PC in vakje 3. Tip: Verhinder dat de computer wint !",
+                            "JIJ in vakje 8. PC in vakje 3. Een tip. Verhinder dat de computer wint !",
                             // The threat blocked, a new one made: the hint is back.
-                            "JIJ in vakje 7. PC in vakje 4. Tip: Verhinder dat de computer wint !" };
+                            "JIJ in vakje 7. PC in vakje 4. Een tip. Verhinder dat de computer wint !" };
         QTest::newRow("hints off")
             << false
             << QStringList{ "De match begint. Jij speelt met JIJ, de computer met PC. Jij begint.",
@@ -227,12 +229,12 @@ private Q_SLOTS:
             return i ? i->text(QAccessible::Name) : QString();
         };
         QCOMPARE(f.zet(0), QStringLiteral("1"));
-        QCOMPARE(name(QStringLiteral("cmdZet0")), QStringLiteral("Zet 1: JIJ in vakje 1"));
-        QCOMPARE(name(QStringLiteral("cmdZet4")), QStringLiteral("Zet 2: PC in vakje 5"));
-        QCOMPARE(name(QStringLiteral("cmdZet8")), QStringLiteral("Vakje 9: nog geen zet"));
-        QCOMPARE(name(QStringLiteral("lblTijdTotaal")), QStringLiteral("je totale speeltijd : 3 seconden"));
+        QCOMPARE(name(QStringLiteral("cmdZet0")), QStringLiteral("Zet 1, JIJ in vakje 1"));
+        QCOMPARE(name(QStringLiteral("cmdZet4")), QStringLiteral("Zet 2, PC in vakje 5"));
+        QCOMPARE(name(QStringLiteral("cmdZet8")), QStringLiteral("Vakje 9, nog geen zet"));
+        QCOMPARE(name(QStringLiteral("lblTijdTotaal")), QStringLiteral("je totale speeltijd 3 seconden"));
         f.app.advance(2000);
-        QCOMPARE(name(QStringLiteral("lblTijdBeurt")), QStringLiteral("je tijd voor deze beurt : 5 seconden"));
+        QCOMPARE(name(QStringLiteral("lblTijdBeurt")), QStringLiteral("je tijd voor deze beurt 5 seconden"));
     }
 
     // Children double-click: the second half of a double-click on a cell is no second click,
@@ -669,6 +671,57 @@ private Q_SLOTS:
             "\r\n"
             "5. Met 'Stoppen' beëindig je het spel.");
         QCOMPARE(box.text, expected);
+    }
+
+    // A match at rest, tips on: each second repaints the two clocks and the blinking hint, and
+    // of the screen behind them no more than their places.
+    void aSecondAtRestRepaintsTheClocksAndTheHintOnly()
+    {
+        TestApp app;
+        Screen &s = showOnWindow(app, ScreenId::Oxo7, QSize(1280, 800));
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        click(control(s, QStringLiteral("chkTips")));
+        click(control(s, QStringLiteral("cmdStarten")));
+        app.advance(100);
+        QTest::qWait(50);
+
+        struct Painted : QObject {
+            bool eventFilter(QObject *o, QEvent *e) override
+            {
+                if (e->type() == QEvent::Paint)
+                    seen.push_back({ static_cast<QWidget *>(o), static_cast<QPaintEvent *>(e)->region() });
+                return false;
+            }
+            std::vector<std::pair<QWidget *, QRegion>> seen;
+        } painted;
+        qApp->installEventFilter(&painted);
+        for (int half = 0; half < 4; ++half) {
+            app.advance(500);
+            QTest::qWait(20); // the repaints the ticks asked for
+        }
+        qApp->removeEventFilter(&painted);
+
+        const QStringList changing{ QStringLiteral("lblTijdBeurt"), QStringLiteral("lblTijdTotaal"),
+                                    QStringLiteral("TxtTips") };
+        QRegion places;
+        for (const QString &name : changing) {
+            QWidget *w = control(s, name);
+            places += QRect(w->mapTo(&s.canvas(), QPoint(0, 0)), w->size());
+        }
+        QSet<QString> clocks;
+        for (const auto &[w, region] : painted.seen) {
+            if (w == &s.canvas()) {
+                QVERIFY2((region - places).isEmpty(), "the screen behind repainted beyond the clocks and the hint");
+                continue;
+            }
+            QWidget *named = w;
+            while (named && !changing.contains(named->objectName()))
+                named = named->parentWidget();
+            QVERIFY2(named, qPrintable(QStringLiteral("%1 (%2) repainted").arg(w->objectName(),
+                                                                              QString::fromLatin1(w->metaObject()->className()))));
+            clocks << named->objectName();
+        }
+        QCOMPARE(clocks, QSet<QString>(changing.begin(), changing.end()));
     }
 };
 

@@ -1,7 +1,9 @@
 #include "frame/Screen.h"
 
+#include "platform/Accessible.h"
 #include "platform/ControlLook.h"
 #include "platform/Keys.h"
+#include "platform/Touch.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,6 +27,7 @@ Screen::Screen(Context &ctx, ScreenId id, const QString &caption, QColor backgro
     setWindowTitle(caption);
     setCentralWidget(canvas_);
     showFocusRing(canvas_);
+    giveTouchAreas(*canvas_);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, background);
     setPalette(pal);
@@ -164,6 +167,11 @@ bool Screen::hasRunningTimer() const
     return std::any_of(timers_.begin(), timers_.end(), [](const auto &t) { return t->isEnabled(); });
 }
 
+bool Screen::isTicking() const
+{
+    return std::any_of(timers_.begin(), timers_.end(), [](const auto &t) { return t->isTicking(); });
+}
+
 Timer &Screen::addTimer(int intervalMs, bool enabled, std::function<void()> handler)
 {
     // A tick that still reaches an unloaded screen (a timer started again after its screen
@@ -195,6 +203,9 @@ QLabel *Screen::label(const QString &name, const QString &text, QRect twips, dou
     l->setPalette(pal);
     canvas_->place(l, twips);
     canvas_->setDesignFont(l, points, bold, underline);
+    // A caption such as "gewonnen :" or "bezig met laden ....": read in words.
+    if (spokenForm(text) != text)
+        readInWords(l);
     return l;
 }
 
@@ -257,6 +268,7 @@ void Screen::scaleMenus()
     auto *bar = qobject_cast<QMenuBar *>(menuWidget());
     if (!bar)
         return;
+    sizeMenusForFingers(bar);
     // From the window's size rather than the canvas's: the canvas shrinks as the menu bar grows.
     const double scale = DesignCanvas::designScaleFor(size());
     const QFont barFont = grownFont(QApplication::font(bar), scale);

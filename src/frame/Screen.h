@@ -72,6 +72,8 @@ public:
     bool isUnloaded() const { return unloaded_; }
     // True while one of the screen's timers is enabled.
     bool hasRunningTimer() const;
+    // True while one of the screen's timers runs its handler.
+    bool isTicking() const;
 
 protected:
     // A timer owned by this screen; it stops when the screen is unloaded.

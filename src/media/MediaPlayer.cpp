@@ -5,6 +5,7 @@
 #include "media/SoundLog.h"
 #include "media/SoundFont.h"
 #include "media/SoundPath.h"
+#include "platform/FileCheck.h"
 
 #include <fluidsynth.h>
 
@@ -49,7 +50,9 @@ public:
         if (!synth)
             return;
         const QString soundFont = soundFontOption.isEmpty() ? systemSoundFont() : soundFontOption;
-        if (!soundFont.isEmpty())
+        // A pipe or a device given as the SoundFont would hold the music's thread up for ever.
+        const QString unreadable = soundFont.isEmpty() ? QString() : unreadableBecause(soundFont);
+        if (!soundFont.isEmpty() && unreadable.isEmpty())
             soundFontId = fluid_synth_sfload(synth, QFile::encodeName(soundFont).constData(), 1);
         if (soundFont.isEmpty())
             sayOnce(QStringLiteral("soundfont"),
@@ -58,8 +61,7 @@ public:
         else if (soundFontId < 0)
             sayOnce(QStringLiteral("soundfont ") + soundFont,
                     QStringLiteral("SoundFont %1 %2; the music stays silent")
-                        .arg(soundFont, QFile::exists(soundFont) ? QStringLiteral("is damaged")
-                                                                 : QStringLiteral("not found")));
+                        .arg(soundFont, unreadable.isEmpty() ? QStringLiteral("is damaged") : unreadable));
         makePlayer();
     }
 

@@ -2,6 +2,8 @@
 
 #include "media/SoundLog.h"
 
+#include "platform/FileCheck.h"
+
 #include <fluidsynth.h>
 
 #include <QFile>
@@ -278,12 +280,13 @@ QByteArray playableMidi(const QByteArray &bytes, QString *why)
 
 QByteArray readPlayableMidi(const QString &localPath, QString *why)
 {
-    QFile file(localPath);
-    if (!file.exists()) {
+    // A pipe or a device in the tune's place would hold the music's thread up for ever.
+    if (QString problem = unreadableBecause(localPath); !problem.isEmpty()) {
         if (why)
-            *why = QStringLiteral("not found");
+            *why = problem;
         return {};
     }
+    QFile file(localPath);
     if (file.size() > kMaxMidiBytes) {
         if (why)
             *why = QStringLiteral("is too large");

@@ -1,6 +1,7 @@
 #include "media/SoundFont.h"
 
 #include "media/SoundLog.h"
+#include "platform/FileCheck.h"
 
 #include <fluidsynth.h>
 
@@ -16,8 +17,9 @@ namespace {
 
 bool readableSoundFont(const QString &path)
 {
-    // Also rejects a dangling default-GM link left behind by a removed package.
-    return !path.isEmpty() && QFile::exists(path)
+    // Also rejects a dangling default-GM link left behind by a removed package, and a pipe or
+    // a device, which FluidSynth's check would wait on.
+    return !path.isEmpty() && unreadableBecause(path).isEmpty()
         && fluid_is_soundfont(QFile::encodeName(path).constData());
 }
 

@@ -3,6 +3,7 @@
 #include "media/WavCheck.h"
 
 #include "media/SoundLog.h"
+#include "platform/FileCheck.h"
 
 #include <sndfile.h>
 
@@ -103,6 +104,10 @@ QString decode(QIODevice &device, WavSound *sound)
         return QStringLiteral("is empty");
     const QByteArray start = device.peek(4);
     const bool riff = start == "RIFF";
+    // What is not a WAV file is not given to libsndfile at all: its readers of other formats
+    // (Ogg Vorbis) keep memory of every file they fail to open.
+    if (!riff && start != "RIFX" && start != "RF64")
+        return QStringLiteral("is not a WAV file");
     const SndFile *lib = sndFile();
     if (!lib)
         return QStringLiteral("cannot be read (libsndfile1 is missing)");
@@ -153,9 +158,10 @@ QString decode(QIODevice &device, WavSound *sound)
 
 QString decodeFile(const QString &localPath, WavSound *sound)
 {
+    // A pipe or a device in the file's place would hold the reader up for ever.
+    if (QString why = unreadableBecause(localPath); !why.isEmpty())
+        return why;
     QFile file(localPath);
-    if (!file.exists())
-        return QStringLiteral("not found");
     if (!file.open(QIODevice::ReadOnly))
         return QStringLiteral("cannot be read");
     return decode(file, sound);

@@ -26,7 +26,8 @@ struct WavSound {
 };
 
 // Empty when the file is a WAV file a sound effect can play; otherwise a few words that say
-// what is wrong ("not found", "is not a WAV file", "has a rate of 1 Hz; ...").
+// what is wrong ("not found", "is a folder", "is not a WAV file", "has a rate of 1 Hz; ...").
+// What is not a file (a pipe, a device) is refused without being opened.
 QString wavProblem(const QString &localPath);
 
 // Reads a file wavProblem() finds nothing wrong with; otherwise says what it does. A file cut

@@ -4,6 +4,7 @@
 #include "media/SoundLog.h"
 #include "media/SoundPath.h"
 #include "media/WavCheck.h"
+#include "platform/FileCheck.h"
 
 #include <fluidsynth.h>
 
@@ -139,6 +140,24 @@ EffectMixer::Frames beepFrames(int rate)
     return frames;
 }
 
+EffectMixer::Frames tickFrames(int rate)
+{
+    constexpr double kSeconds = 0.04, kHertz = 1600.0, kLoudness = 0.1;
+    constexpr double kFadeIn = 0.001, kDecay = 0.008;
+    constexpr double kTwoPi = 6.283185307179586;
+    const int n = std::max(1, int(kSeconds * rate));
+    auto frames = std::make_shared<std::vector<float>>(std::size_t(n) * 2);
+    for (int i = 0; i < n; ++i) {
+        const double t = double(i) / rate;
+        // Rises in a millisecond, then dies away; the last few milliseconds fade to nothing.
+        const double envelope = std::min({ 1.0, t / kFadeIn, (kSeconds - t) / 0.005 }) * std::exp(-t / kDecay);
+        const auto v = float(kLoudness * std::max(0.0, envelope) * std::sin(kTwoPi * kHertz * t));
+        (*frames)[std::size_t(2 * i)] = v;
+        (*frames)[std::size_t(2 * i + 1)] = v;
+    }
+    return frames;
+}
+
 // Everything here runs on the sound thread.
 class WavEffects::Engine {
 public:
@@ -148,11 +167,13 @@ public:
     {
     }
 
-    void play(const QString &localPath, quint64 request)
+    void play(const SoundPlace &place, quint64 request)
     {
+        const QString localPath = soundFileAt(place);
         if (const EffectMixer::Frames frames = framesOf(localPath)) {
             // Without an output the sound is lost; the next one tries again.
             mixer_->start(frames);
+            started_ = localPath;
             open();
         }
         answer(request);
@@ -165,6 +186,15 @@ public:
         mixer_->start(beep_);
         open();
         beepAsked_ = true;
+        answer(request);
+    }
+
+    void tick(quint64 request)
+    {
+        if (!tick_)
+            tick_ = tickFrames(kRate);
+        mixer_->start(tick_);
+        open();
         answer(request);
     }
 
@@ -181,15 +211,19 @@ public:
         r.beepUnheard = beepAsked_ && !r.outputOpen;
         beepAsked_ = false;
         r.sounding = mixer_->sounding();
+        r.started = started_;
         owner_->send([owner = ownerObject_, r] { owner->take(r); });
     }
 
 private:
+    // Each file is read once and then known by its stamp: a file found bad is not opened
+    // again until it changes, whatever it holds and however many moves ask for it.
     EffectMixer::Frames framesOf(const QString &localPath)
     {
-        const auto found = cache_.find(localPath);
-        if (found != cache_.end())
-            return found->second;
+        const FileStamp stamp = stampOf(localPath);
+        const auto found = known_.find(localPath);
+        if (found != known_.end() && found->second.stamp == stamp)
+            return found->second.frames;
         QString why;
         EffectMixer::Frames frames;
         // Nothing thrown here may end the sounds' thread: a sound that cannot be read is named.
@@ -199,12 +233,10 @@ private:
             why = QStringLiteral("could not be read (%1)").arg(QString::fromLocal8Bit(e.what()));
             frames = nullptr;
         }
-        if (!frames) {
-            sayOnce(QStringLiteral("sound file ") + localPath,
+        known_[localPath] = { stamp, frames };
+        if (!frames)
+            sayOnce(QStringLiteral("sound file %1: %2").arg(localPath, why),
                     QStringLiteral("sound file %1 %2; it is not played").arg(localPath, why));
-            return nullptr;
-        }
-        cache_[localPath] = frames;
         return frames;
     }
 
@@ -254,8 +286,14 @@ private:
     SoundThread::Handle thread_;
     // Shared with the outputs that render it: one let go may still hold it for a while.
     std::shared_ptr<EffectMixer> mixer_ = std::make_shared<EffectMixer>();
-    std::map<QString, EffectMixer::Frames> cache_;
+    struct Known {
+        FileStamp stamp;
+        EffectMixer::Frames frames; // null: the file cannot be played
+    };
+    std::map<QString, Known> known_;
+    QString started_;
     EffectMixer::Frames beep_;
+    EffectMixer::Frames tick_;
     std::unique_ptr<OutputKeeper> output_;
     quint64 done_ = 0;
     bool beepAsked_ = false;
@@ -276,19 +314,14 @@ WavEffects::~WavEffects()
 void WavEffects::play(const QString &path)
 {
     // Empty: the player switched sounds off.
-    const QString local = localSoundPath(path);
-    if (local.isEmpty())
+    const SoundPlace place = soundPlaceOf(path);
+    if (place.here.isEmpty())
         return;
-    // Variant 6 plays its sounds at every move: each unusable file is named once.
-    if (const QString why = wavProblem(local); !why.isEmpty()) {
-        sayOnce(QStringLiteral("sound file ") + local,
-                QStringLiteral("sound file %1 %2; it is not played").arg(local, why));
-        return;
-    }
-    lastPath_ = local;
+    // The file is looked at, read and checked on the sounds' thread: a pipe or a slow share
+    // in its place holds up that thread, never a move.
     thread_.start();
     const quint64 request = ++sent_;
-    thread_.post([engine = engine_, local, request] { engine->play(local, request); });
+    thread_.post([engine = engine_, place, request] { engine->play(place, request); });
 }
 
 void WavEffects::beep()
@@ -298,12 +331,21 @@ void WavEffects::beep()
     thread_.post([engine = engine_, request] { engine->beep(request); });
 }
 
+void WavEffects::tick()
+{
+    thread_.start();
+    const quint64 request = ++sent_;
+    thread_.post([engine = engine_, request] { engine->tick(request); });
+}
+
 void WavEffects::take(const Report &report)
 {
     if (report.beepUnheard && unheardBeep_)
         unheardBeep_();
-    if (report.request >= last_.request)
+    if (report.request >= last_.request) {
         last_ = report;
+        lastPath_ = report.started;
+    }
 }
 
 } // namespace kruizel

@@ -65,10 +65,14 @@ EffectMixer::Frames mixerFrames(const QString &localPath, int rate, QString *why
 // The game's beep at rate: a short soft tone of 880 Hz, faded in and out so that it does not
 // click, stereo like every sound the mixer plays.
 EffectMixer::Frames beepFrames(int rate);
+// The tick of a clock that runs out: 40 ms of a wooden knock, 1600 Hz dying away fast, at a
+// third of the beep's loudness, so that it is heard under a screen reader's voice and does
+// not cover it.
+EffectMixer::Frames tickFrames(int rate);
 
-// The sound effects the game runs with. Each sound is checked on the spot (a damaged file is
-// named once and skipped); reading it and playing it happen on a thread of their own, so a
-// move never waits on the sound server. The audio output opens with the first sound and
+// The sound effects the game runs with. Finding, checking, reading and playing a sound all
+// happen on a thread of their own (a damaged file is named once and skipped, and not read
+// again until it changes), so a move never waits on a file or on the sound server. The audio output opens with the first sound and
 // closes when the sounds have been quiet for a while: at rest nothing runs. When the sound
 // server goes away or freezes the output is let go without waiting on it, the next sound
 // opens a new one, and once the server is back the sounds are heard again.
@@ -108,9 +112,12 @@ public:
     // off, as a beep is. Where no audio output can be opened for it, unheard is called
     // instead, on this object's thread.
     void beep();
+    // The clock's tick (tickFrames), played as the beep is; where no output can play it, it
+    // is not heard.
+    void tick();
     void setUnheardBeep(std::function<void()> unheard) { unheardBeep_ = std::move(unheard); }
 
-    // The file of the sound started last; empty before any.
+    // The file of the sound started last, as the sound thread last said; empty before any.
     QString lastStarted() const { return lastPath_; }
 
     // What the sound thread said after the last sound it was asked for.
@@ -120,6 +127,7 @@ public:
         bool outputOpen = false; // an audio output is open
         QString driver;          // "pulseaudio", "alsa", or empty
         bool beepUnheard = false; // the request was a beep, and no output could play it
+        QString started;          // the file of the sound started last; empty before any
     };
     // True once every sound asked for so far has been answered; the report is then current.
     bool answered() const { return last_.request == sent_; }

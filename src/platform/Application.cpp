@@ -1,6 +1,7 @@
 #include "platform/Application.h"
 
 #include "platform/Scheduler.h"
+#include "platform/Touch.h"
 
 #include <mutex>
 #include <optional>
@@ -20,7 +21,10 @@ std::vector<std::function<void()>> &endRoutines()
 
 } // namespace
 
-Application::Application(int &argc, char **argv) : QApplication(argc, argv) {}
+Application::Application(int &argc, char **argv) : QApplication(argc, argv)
+{
+    new AnyFingerTaps(this);
+}
 
 Application::~Application()
 {

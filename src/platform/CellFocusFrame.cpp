@@ -13,7 +13,7 @@ void CellFocusFrame::showOn(QWidget *cell)
 {
     if (!watchingKeys_) {
         // A mark meant for the keyboard: hidden after a click or a tap, back with a key.
-        onKeyboardUseChanged(this, [this] { follow(); });
+        onInputChanged(this, [this] { follow(); });
         watchingKeys_ = true;
     }
     if (cell_ != cell) {

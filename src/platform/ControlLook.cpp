@@ -6,12 +6,16 @@
 #include <QApplication>
 #include <QFocusFrame>
 #include <QFontInfo>
+#include <QInputDevice>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QScrollBar>
+#include <QStyleOptionMenuItem>
 #include <QStyleOptionSlider>
 
 #include <algorithm>
@@ -49,10 +53,12 @@ public:
     }
 
     bool keyboard = true;
+    bool lastPressByTouch = false;
+    quint64 presses = 0;
     std::vector<std::pair<QPointer<QObject>, std::function<void()>>> listeners;
 
 protected:
-    bool eventFilter(QObject *, QEvent *e) override
+    bool eventFilter(QObject *watched, QEvent *e) override
     {
         // Only what the window system delivers: a screen reader's press or a key the game
         // sends itself says nothing of what the child holds.
@@ -60,14 +66,20 @@ protected:
             switch (e->type()) {
             case QEvent::KeyPress:
                 if (!isModifier(static_cast<QKeyEvent *>(e)->key()))
-                    set(true);
+                    set(true, lastPressByTouch);
                 break;
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonDblClick:
             case QEvent::TouchBegin:
-            case QEvent::TabletPress:
-                set(false);
+            case QEvent::TabletPress: {
+                // Counted as the window receives it, before it goes on to a control; a tap
+                // comes as a press of the mouse too, and a double click's event follows a press.
+                if (watched->isWindowType() && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::TabletPress))
+                    ++presses;
+                const auto *device = static_cast<QInputEvent *>(e)->device();
+                set(false, device && device->type() == QInputDevice::DeviceType::TouchScreen);
                 break;
+            }
             default:
                 break;
             }
@@ -84,11 +96,12 @@ private:
                || key == Qt::Key_AltGr || key == Qt::Key_Super_L || key == Qt::Key_Super_R;
     }
 
-    void set(bool on)
+    void set(bool keys, bool touch)
     {
-        if (on == keyboard)
+        if (keys == keyboard && touch == lastPressByTouch)
             return;
-        keyboard = on;
+        keyboard = keys;
+        lastPressByTouch = touch;
         std::erase_if(listeners, [](const auto &l) { return l.first.isNull(); });
         const auto now = listeners;
         for (const auto &[context, changed] : now)
@@ -106,7 +119,7 @@ public:
         hide();
         area->installEventFilter(this);
         QObject::connect(qApp, &QApplication::focusChanged, this, [this] { follow(); });
-        onKeyboardUseChanged(this, [this] { follow(); });
+        onInputChanged(this, [this] { follow(); });
     }
 
 protected:
@@ -219,8 +232,11 @@ public:
     {
         if (const auto *bar = qobject_cast<const QScrollBar *>(widget)) {
             // A text's scroll bar is as wide as the text's letters are high.
+            // A text's scroll bar is as wide as the text's letters are high; a finger's width
+            // where the game is played by touch.
             if (bar->property(kScrollsText).toBool() && (metric == PM_ScrollBarExtent || metric == PM_ScrollBarSliderMin))
-                return std::max(QFontInfo(bar->font()).pixelSize(), QProxyStyle::pixelMetric(metric, option, widget));
+                return std::max({ QFontInfo(bar->font()).pixelSize(), QProxyStyle::pixelMetric(metric, option, widget),
+                                  touchInUse() ? fingerPixels(bar) : 0 });
             const int side = bar->orientation() == Qt::Horizontal ? bar->height() : bar->width();
             if (metric == PM_ScrollBarExtent || metric == PM_ScrollBarSliderMin)
                 return std::max(side, QProxyStyle::pixelMetric(metric, option, widget));
@@ -299,9 +315,33 @@ bool keyboardInUse()
     return InputWatch::instance().keyboard;
 }
 
-void onKeyboardUseChanged(QObject *context, std::function<void()> changed)
+quint64 pressesSoFar()
+{
+    return InputWatch::instance().presses;
+}
+
+bool touchInUse()
+{
+    if (InputWatch::instance().lastPressByTouch)
+        return true;
+    const auto devices = QInputDevice::devices();
+    return std::any_of(devices.begin(), devices.end(),
+                       [](const QInputDevice *d) { return d->type() == QInputDevice::DeviceType::TouchScreen; });
+}
+
+void onInputChanged(QObject *context, std::function<void()> changed)
 {
     InputWatch::instance().listeners.emplace_back(context, std::move(changed));
+}
+
+int fingerPixels(const QWidget *w)
+{
+    constexpr double kFingerMm = 9.0;
+    const QScreen *screen = w ? w->screen() : QGuiApplication::primaryScreen();
+    double dotsPerMm = 96.0 / 25.4;
+    if (screen && screen->physicalSize().width() > 0)
+        dotsPerMm = screen->geometry().width() / screen->physicalSize().width();
+    return static_cast<int>(std::ceil(kFingerMm * dotsPerMm));
 }
 
 void showFocusRing(DesignCanvas *canvas)
@@ -341,6 +381,59 @@ void sizeScrollBarWithTheText(QAbstractScrollArea *area)
     QScrollBar *bar = area->verticalScrollBar();
     bar->setProperty(kScrollsText, true);
     bar->setStyle(sliderStyle());
+    restyleOnInputChange(bar);
+}
+
+namespace {
+
+// Menus sized for a finger where the game is played by touch: every item (a separator aside)
+// at least a finger high, the menu bar's items a finger wide as well.
+class FingerMenuStyle : public QProxyStyle {
+public:
+    FingerMenuStyle() { setParent(qApp); }
+
+    QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &contents,
+                           const QWidget *widget) const override
+    {
+        QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+        if (!touchInUse() || (type != CT_MenuBarItem && type != CT_MenuItem))
+            return size;
+        const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
+        if (item && item->menuItemType == QStyleOptionMenuItem::Separator)
+            return size;
+        const int finger = fingerPixels(widget);
+        return size.expandedTo(QSize(type == CT_MenuBarItem ? finger : 0, finger));
+    }
+};
+
+} // namespace
+
+void restyleOnInputChange(QWidget *w)
+{
+    onInputChanged(w, [w, touch = touchInUse()]() mutable {
+        if (touchInUse() == touch)
+            return;
+        touch = !touch;
+        QEvent changed(QEvent::StyleChange);
+        QCoreApplication::sendEvent(w, &changed);
+        w->updateGeometry();
+    });
+}
+
+void sizeMenusForFingers(QWidget *menuBar)
+{
+    static QPointer<FingerMenuStyle> style;
+    if (!style)
+        style = new FingerMenuStyle;
+    QList<QWidget *> all{ menuBar };
+    for (QMenu *menu : menuBar->findChildren<QMenu *>())
+        all << menu;
+    for (QWidget *w : all) {
+        if (w->style() == style)
+            continue;
+        w->setStyle(style);
+        restyleOnInputChange(w);
+    }
 }
 
 } // namespace kruizel

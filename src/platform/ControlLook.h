@@ -32,8 +32,17 @@ inline constexpr char kOwnFocusMark[] = "kruizelOwnFocusMark";
 // Whether the child plays by the keyboard now: from a key until the next click or tap, as
 // desktops show their focus marks. The game starts as if a key had been pressed.
 bool keyboardInUse();
-// Calls `changed` whenever keyboardInUse() changes, for as long as `context` lives.
-void onKeyboardUseChanged(QObject *context, std::function<void()> changed);
+// Whether the game is played by touch: a touch screen is among the input devices, or the last
+// press came from one. Its targets are then as large as a finger needs.
+bool touchInUse();
+// How many presses of a mouse button, a finger or a pen the window system has delivered.
+quint64 pressesSoFar();
+// Calls `changed` whenever keyboardInUse() or touchInUse() may have changed, for as long as
+// `context` lives.
+void onInputChanged(QObject *context, std::function<void()> changed);
+// The side of a target a finger hits: 9 mm on the physical size of the widget's screen
+// (96 dots an inch where the screen tells no size), in the widget's pixels.
+int fingerPixels(const QWidget *w);
 
 // Fills a frame width pixels wide just inside r: the game's focus marks are drawn of these.
 void fillFrame(QPainter &p, QRect r, int width, QColor colour);
@@ -49,5 +58,10 @@ void sizeButtonsWithTheBar(QScrollBar *bar);
 // A text's vertical scroll bar is as wide as its letters are high, with buttons and arrows
 // drawn as a setting slider's: it grows with the screen as the text does.
 void sizeScrollBarWithTheText(QAbstractScrollArea *area);
+
+// A menu bar and its menus with items a finger can hit where the game is played by touch.
+void sizeMenusForFingers(QWidget *menuBar);
+// Lays w out anew when the game comes to be played by touch (its style measures by that).
+void restyleOnInputChange(QWidget *w);
 
 } // namespace kruizel

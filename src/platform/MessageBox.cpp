@@ -123,7 +123,9 @@ void FittedMessageBox::applyScale()
     }
     if (QAbstractButton *ok = button(QMessageBox::Ok)) {
         ok->setIconSize(okIconAtDesign_ * scale_);
-        ok->setMinimumSize(okAtDesign_ * scale_);
+        // Played by touch, OK is at least as large as a finger needs.
+        const int finger = touchInUse() ? fingerPixels(this) : 0;
+        ok->setMinimumSize((okAtDesign_ * scale_).expandedTo(QSize(finger, finger)));
     }
 }
 

@@ -1,10 +1,13 @@
 #include "platform/Services.h"
 
+#include "platform/Accessible.h"
 #include "platform/ControlLook.h"
 #include "platform/Controls.h"
 #include "platform/DataFolder.h"
 #include "platform/DesignCanvas.h"
+#include "platform/FileCheck.h"
 #include "platform/MessageBox.h"
+#include "platform/PictureFile.h"
 #include "platform/Scheduler.h"
 
 #include <QApplication>
@@ -16,15 +19,248 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QStyle>
 
-#include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
 #include <optional>
+#include <thread>
+#include <vector>
 
 namespace kruizel {
+
+namespace {
+
+// The picture an image was asked to show last (Pictures::show).
+constexpr const char *kWantedPicture = "kruizelPicture";
+
+QString fileNameOf(const QString &name)
+{
+    // A picture name is a bare file name, written with or without a leading backslash:
+    // nothing outside the picture folder is read.
+    QString file = name;
+    file.replace(u'\\', u'/');
+    return QFileInfo(file).fileName();
+}
+
+QString pathIn(const QString &folder, const QString &fallback, const QString &file)
+{
+    const QString first = folder + u'/' + file;
+    if (!fallback.isEmpty() && !QFileInfo::exists(first) && QFileInfo::exists(fallback + u'/' + file))
+        return fallback + u'/' + file;
+    return first;
+}
+
+// What the reading threads share with the interface thread.
+struct Reads {
+    struct Done {
+        QString file;
+        QString path;
+        PictureRead read;
+        bool preview = false; // the smaller copy read ahead for the first window
+    };
+    std::mutex lock;
+    std::condition_variable changed;
+    QObject *hub = nullptr; // told when a read ends; null once the pictures are gone
+    int running = 0;
+    std::vector<Done> done;
+};
+
+} // namespace
+
+class Pictures::Hub : public QObject {
+public:
+    Hub(QString folder, QString fallback) : folder_(std::move(folder)), fallback_(std::move(fallback))
+    {
+        reads_->hub = this;
+    }
+
+    ~Hub() override
+    {
+        std::unique_lock<std::mutex> hold(reads_->lock);
+        reads_->hub = nullptr;
+        // A read that ends as the program does would meet the image readers half gone; a
+        // file that never answers is not waited for long.
+        reads_->changed.wait_for(hold, std::chrono::seconds(2), [this] { return reads_->running == 0; });
+    }
+
+    QString pathOf(const QString &file) const { return pathIn(folder_, fallback_, file); }
+
+    QSize largestScreen() const
+    {
+        if (largestScreen_.isValid())
+            return largestScreen_;
+        QSize largest;
+        for (const QScreen *screen : QGuiApplication::screens())
+            largest = largest.expandedTo((QSizeF(screen->size()) * screen->devicePixelRatio()).toSize());
+        return largest;
+    }
+
+    void read(const QString &file)
+    {
+        if (cache_.contains(file) || reading_.contains(file))
+            return;
+        reading_.insert(file);
+        const QString folder = folder_, fallback = fallback_;
+        const QSize screen = largestScreen();
+        startThread(reads_, [folder, fallback, file, screen] {
+            const QString path = pathIn(folder, fallback, file);
+            return Reads::Done { file, path, readPicture(path, screen), false };
+        });
+    }
+
+    void readCopy(const QString &file)
+    {
+        if (cache_.contains(file) || copying_.contains(file))
+            return;
+        copying_.insert(file);
+        const QString folder = folder_, fallback = fallback_;
+        startThread(reads_, [folder, fallback, file] {
+            const QString small = smallCopyOf(pathIn(folder, fallback, file));
+            PictureRead read;
+            // Only this game's own copies are read so: a missing one is no fault.
+            QFile copy(small);
+            if (unreadableBecause(small).isEmpty() && copy.open(QIODevice::ReadOnly))
+                read.image = QImageReader(&copy).read();
+            return Reads::Done { file, small, read, true };
+        });
+    }
+
+    void load(const QString &file, QObject *owner, std::function<void(const QPixmap &)> shown)
+    {
+        if (const auto found = cache_.constFind(file); found != cache_.constEnd()) {
+            shown(*found);
+            return;
+        }
+        if (const auto copy = copies_.constFind(file); copy != copies_.constEnd())
+            shown(*copy);
+        waiting_[file].push_back({ owner, std::move(shown) });
+        read(file);
+    }
+
+    QPixmap loadNow(const QString &file)
+    {
+        read(file);
+        take(true);
+        return cache_.value(file);
+    }
+
+    // Hands over the reads that have ended; with wait, until none is under way.
+    void take(bool wait)
+    {
+        for (;;) {
+            std::vector<Reads::Done> done;
+            {
+                std::unique_lock<std::mutex> hold(reads_->lock);
+                if (wait)
+                    reads_->changed.wait(hold, [this] {
+                        return !reads_->done.empty() || (reading_.isEmpty() && copying_.isEmpty());
+                    });
+                done.swap(reads_->done);
+            }
+            if (done.empty())
+                return;
+            for (Reads::Done &d : done)
+                hand(d);
+            if (!wait)
+                return;
+        }
+    }
+
+    QSize largestScreen_;
+    QStringList said_;
+
+private:
+    // Reads on a thread of its own, which nobody waits on: a file on a share that stops
+    // answering holds up that thread only.
+    static void startThread(const std::shared_ptr<Reads> &reads, std::function<Reads::Done()> work)
+    {
+        {
+            const std::lock_guard<std::mutex> hold(reads->lock);
+            ++reads->running;
+        }
+        std::thread([reads, work = std::move(work)] {
+            Reads::Done done = work();
+            const std::lock_guard<std::mutex> hold(reads->lock);
+            reads->done.push_back(std::move(done));
+            --reads->running;
+            reads->changed.notify_all();
+            if (auto *hub = static_cast<Hub *>(reads->hub))
+                QMetaObject::invokeMethod(hub, [hub] { hub->take(false); }, Qt::QueuedConnection);
+        }).detach();
+    }
+
+    struct Waiter {
+        QPointer<QObject> owner;
+        std::function<void(const QPixmap &)> shown;
+    };
+
+    void hand(Reads::Done &d)
+    {
+        if (d.preview) {
+            copying_.remove(d.file);
+            if (cache_.contains(d.file) || d.read.image.isNull())
+                return;
+            const QPixmap copy = QPixmap::fromImage(d.read.image);
+            copies_.insert(d.file, copy);
+            // They wait on for the whole picture.
+            const std::vector<Waiter> waiting = waiting_.value(d.file);
+            for (const Waiter &w : waiting)
+                if (w.owner)
+                    w.shown(copy);
+            return;
+        }
+        reading_.remove(d.file);
+        copies_.remove(d.file);
+        QPixmap picture;
+        if (d.read.image.isNull()) {
+            say(QStringLiteral("picture %1 %2; the screen goes on without it").arg(d.path, d.read.error));
+        } else {
+            picture = QPixmap::fromImage(d.read.image);
+            if (d.read.cutShort)
+                say(QStringLiteral("picture %1 is cut short; the screen shows the part there is").arg(d.path));
+        }
+        // Screens that stay loaded for the whole run (hidden fresh ones) then hold no copy
+        // of their own, and a file that cannot be read is read and named once.
+        cache_.insert(d.file, picture);
+        const std::vector<Waiter> waiting = waiting_.take(d.file);
+        for (const Waiter &w : waiting)
+            if (w.owner)
+                w.shown(picture);
+    }
+
+    void say(const QString &line)
+    {
+        said_ << line;
+        std::fprintf(stderr, "kruizel: %s\n", qPrintable(line));
+    }
+
+    QString folder_;
+    QString fallback_;
+    std::shared_ptr<Reads> reads_ = std::make_shared<Reads>();
+    QHash<QString, QPixmap> cache_; // by file name; an empty picture for a file that cannot be read
+    QHash<QString, QPixmap> copies_; // smaller copies shown until the whole picture is there
+    QSet<QString> reading_;
+    QSet<QString> copying_;
+    QHash<QString, std::vector<Waiter>> waiting_;
+};
+
+Pictures::Pictures(QString folder) : Pictures(std::move(folder), QString()) {}
+
+Pictures::Pictures(QString folder, QString fallback)
+    : hub_(std::make_unique<Hub>(std::move(folder), std::move(fallback)))
+{
+}
+
+Pictures::~Pictures() = default;
+Pictures::Pictures(Pictures &&) noexcept = default;
+Pictures &Pictures::operator=(Pictures &&) noexcept = default;
 
 Pictures Pictures::besideProgram()
 {
@@ -34,170 +270,53 @@ Pictures Pictures::besideProgram()
 
 QString Pictures::pathOf(const QString &name) const
 {
-    // A picture name is a bare file name, written with or without a leading backslash:
-    // nothing outside the picture folder is read.
-    QString file = name;
-    file.replace(u'\\', u'/');
-    file = QFileInfo(file).fileName();
-    const QString first = folder_ + u'/' + file;
-    if (!fallback_.isEmpty() && !QFileInfo::exists(first) && QFileInfo::exists(fallback_ + u'/' + file))
-        return fallback_ + u'/' + file;
-    return first;
+    return hub_->pathOf(fileNameOf(name));
 }
 
-namespace {
-// The game's pictures are GIF and JPEG files: told by their first bytes, each is read by its
-// own reader at once. Qt's guess would load every image plugin first, which holds up the
-// first screen; it stays for any other kind of file.
-QByteArray pictureFormat(const QString &path)
+void Pictures::setLargestScreen(QSize pixels)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray head = file.read(4);
-    if (head.startsWith("GIF8"))
-        return "gif";
-    if (head.startsWith("\xff\xd8\xff"))
-        return "jpeg";
-    if (head.startsWith("\x89PNG"))
-        return "png";
-    return {};
+    hub_->largestScreen_ = pixels;
 }
-} // namespace
 
-QSize Pictures::largestScreen() const
+QStringList Pictures::said() const
 {
-    if (largestScreen_.isValid())
-        return largestScreen_;
-    QSize largest;
-    for (const QScreen *screen : QGuiApplication::screens())
-        largest = largest.expandedTo((QSizeF(screen->size()) * screen->devicePixelRatio()).toSize());
-    return largest;
+    return hub_->said_;
 }
-
-namespace {
-
-// The share of a picture's own size that the largest screen can show (the files are made for
-// 3840 x 2160), with a little to spare, as the menu bar and the window's frame take their
-// share differently on each screen.
-double shareFor(QSize screen)
-{
-    return 1.05 * std::max(screen.width() / 3840.0, screen.height() / 2160.0);
-}
-
-// A large GIF's smaller copy, beside it in klein/.
-QString smallCopyOf(const QString &path)
-{
-    const QFileInfo file(path);
-    return file.dir().filePath(QStringLiteral("klein/") + file.fileName());
-}
-
-// Reads a picture at the size the largest screen can show; any thread.
-PictureRead readPicture(const QString &path, QSize screen)
-{
-    QImageReader reader(path, pictureFormat(path));
-    const QSize full = reader.size();
-    QSize wanted;
-    if (screen.isValid() && full.isValid()) {
-        const double f = shareFor(screen);
-        if (f < 1.0)
-            wanted = (QSizeF(full) * f).toSize();
-    }
-    // A large GIF is decoded whole before it is scaled; its smaller copy beside it (klein/)
-    // serves screens up to about 1920 x 1080 at the same size in a fraction of the time.
-    if (wanted.isValid()) {
-        const QString smallPath = smallCopyOf(path);
-        QImageReader small(smallPath, pictureFormat(smallPath));
-        const QSize smallSize = small.size();
-        if (smallSize.isValid() && smallSize.width() >= wanted.width() && smallSize.height() >= wanted.height()) {
-            small.setScaledSize(wanted);
-            if (QImage image = small.read(); !image.isNull())
-                return { image, {} };
-        }
-    }
-    if (wanted.isValid())
-        reader.setScaledSize(wanted);
-    QImage image = reader.read();
-    return { image, image.isNull() ? reader.errorString() : QString() };
-}
-
-} // namespace
 
 void Pictures::prefetch(const QString &name)
 {
-    const QString path = pathOf(name);
-    if (cache_.contains(path) || pending_.contains(path))
-        return;
-    if (!readNotices_)
-        readNotices_ = std::make_unique<QObject>();
-    QObject *notices = readNotices_.get();
-    const QSize screen = largestScreen();
-    pending_.insert(path, std::async(std::launch::async, [this, notices, path, screen] {
-                              PictureRead read = readPicture(path, screen);
-                              QMetaObject::invokeMethod(notices, [this, path] { fullPictureRead(path); },
-                                                        Qt::QueuedConnection);
-                              return read;
-                          }).share());
+    const QString file = fileNameOf(name);
+    hub_->read(file);
     // A screen that shows the picture at its full size may start with its smaller copy.
-    const QString smallPath = smallCopyOf(path);
-    if ((!screen.isValid() || shareFor(screen) > 0.55) && QFileInfo::exists(smallPath)) {
-        previews_.insert(path, std::async(std::launch::async, [smallPath] {
-                                   QImageReader small(smallPath, pictureFormat(smallPath));
-                                   QImage image = small.read();
-                                   return PictureRead{ image, image.isNull() ? small.errorString() : QString() };
-                               }).share());
-    }
+    const QSize screen = hub_->largestScreen();
+    if (!screen.isValid() || shareFor(screen) > 0.55)
+        hub_->readCopy(file);
 }
 
-QPixmap Pictures::loadSoon(const QString &name, std::function<void(const QPixmap &)> sharper)
+void Pictures::load(const QString &name, QObject *owner, std::function<void(const QPixmap &)> shown)
 {
-    const QString path = pathOf(name);
-    const auto preview = previews_.find(path);
-    if (preview == previews_.end() || !pending_.contains(path))
-        return loadPath(path);
-    const PictureRead small = preview->get();
-    previews_.erase(preview);
-    if (small.image.isNull())
-        return loadPath(path);
-    sharper_[path].push_back(std::move(sharper));
-    return QPixmap::fromImage(small.image);
+    hub_->load(fileNameOf(name), owner, std::move(shown));
 }
 
-void Pictures::fullPictureRead(const QString &path)
+void Pictures::show(const QString &name, ImageControl *image)
 {
-    previews_.remove(path);
-    const auto waiting = sharper_.take(path);
-    if (waiting.empty())
-        return; // load() takes it when a screen asks
-    const QPixmap picture = loadPath(path);
-    for (const auto &sharper : waiting)
-        sharper(picture);
+    const QString file = fileNameOf(name);
+    image->setProperty(kWantedPicture, file);
+    const QPointer<ImageControl> target(image);
+    hub_->load(file, image, [target, file](const QPixmap &picture) {
+        if (target && target->property(kWantedPicture).toString() == file)
+            target->setPicture(picture);
+    });
 }
 
-QPixmap Pictures::load(const QString &name) const
+QPixmap Pictures::loadNow(const QString &name)
 {
-    return loadPath(pathOf(name));
+    return hub_->loadNow(fileNameOf(name));
 }
 
-QPixmap Pictures::loadPath(const QString &path) const
+void Pictures::finishReads()
 {
-    // Screens that stay loaded for the whole run (hidden fresh ones) then hold no copy of
-    // their own, and a missing file is named once.
-    const auto cached = cache_.constFind(path);
-    if (cached != cache_.constEnd())
-        return *cached;
-    const auto pending = pending_.constFind(path);
-    const PictureRead read = pending != pending_.constEnd() ? pending->get() : readPicture(path, largestScreen());
-    pending_.remove(path);
-    if (read.image.isNull()) {
-        std::fprintf(stderr, "kruizel: picture %s could not be read (%s); the screen goes on without it\n",
-                     qPrintable(path), qPrintable(read.error));
-        cache_.insert(path, QPixmap());
-        return {};
-    }
-    const QPixmap picture = QPixmap::fromImage(read.image);
-    cache_.insert(path, picture);
-    return picture;
+    hub_->take(true);
 }
 
 namespace {
@@ -216,11 +335,16 @@ QWidget *ownerOfBox()
 
 } // namespace
 
-void QtMessageBoxes::show(const QString &text, const QString &title, Icon icon)
+void QtMessageBoxes::show(const QString &text, const QString &title, Icon icon, const QString &spoken)
 {
     FittedMessageBox box(icon == Icon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon, title, text,
                          ownerOfBox());
     box.setWindowModality(Qt::ApplicationModal);
+    // The help's arrows and brackets stay on screen; a screen reader reads the words, and what
+    // the game tells with the box.
+    const QString words = spoken.isEmpty() ? spokenForm(text) : spokenForm(text) + u' ' + spoken;
+    if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")); label && words != text)
+        label->setAccessibleName(words);
     std::optional<Scheduler::ModalHold> hold;
     if (scheduler_)
         hold.emplace(*scheduler_);

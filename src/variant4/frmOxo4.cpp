@@ -54,7 +54,7 @@ frmOxo4::frmOxo4(Context &ctx)
     imgXO2->setBorder(true);
     c.place(imgXO2, QRect(6360, 480, 5205, 7260));
     imgXO2->hide();
-    describePicture(imgXO, QStringLiteral("Kruizel 4: een flitsend bord"));
+    describePicture(imgXO, QStringLiteral("Kruizel 4, een flitsend bord"));
     describePicture(imgXO2, QStringLiteral("Bloemen en vuurwerk"));
     describePicture(imgEinde, QStringLiteral("Een zonnebloem"));
 
@@ -74,8 +74,8 @@ frmOxo4::~frmOxo4() = default;
 
 void frmOxo4::Form_Load()
 {
-    imgXO->setPicture(ctx_.pictures.load(QStringLiteral("\\kruizel4a.jpg")));
-    imgXO2->setPicture(ctx_.pictures.load(QStringLiteral("\\kruizel4b.jpg")));
+    ctx_.pictures.show(QStringLiteral("\\kruizel4a.jpg"), imgXO);
+    ctx_.pictures.show(QStringLiteral("\\kruizel4b.jpg"), imgXO2);
     beginPosities();
     GameCoreScreen::Form_Load();
 }

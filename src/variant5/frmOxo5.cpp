@@ -15,6 +15,8 @@
 #include <QRadioButton>
 #include <QSvgRenderer>
 
+#include <utility>
+
 namespace kruizel {
 
 namespace {
@@ -99,7 +101,7 @@ frmOxo5::frmOxo5(Context &ctx)
     });
 
     describePicture(img01, QStringLiteral("Een piratenkapitein"));
-    describePicture(img02, QStringLiteral("Een schatkaart: wie is wie, en de toetsen 1 tot 9"));
+    describePicture(img02, QStringLiteral("Een schatkaart met wie is wie, en de toetsen 1 tot 9"));
     describePicture(imgXO, QStringLiteral("De schat"));
     // Enter on a cell plays it as its digit key does; Space stays a key that plays nothing.
     maakBordToetsen(BoardKeys::cellsOf(imgVakje), [this](int k) { kiesVakje(k + 1); },
@@ -128,7 +130,7 @@ QStringList frmOxo5::helpParagraph1() const
 
 void frmOxo5::Form_Load()
 {
-    img01->setPicture(ctx_.pictures.load(QStringLiteral("\\zeerover02.jpg")));
+    ctx_.pictures.show(QStringLiteral("\\zeerover02.jpg"), img01);
     img02->hide();
     frmOxo5Score &s = score();
     if (s.txtSpelBezig->text() == QLatin1String("1")) {
@@ -146,12 +148,26 @@ void frmOxo5::Form_Load()
         surface.setDrawWidth(kRasterDikte);
         TekenRaster();
         Initialiseer();
-        imgX->setPicture(ctx_.pictures.load(QStringLiteral("\\imgX.gif")));
-        imgO->setPicture(ctx_.pictures.load(QStringLiteral("\\imgO.gif")));
-        // Each game opens a screen of its own: the child hears that the board is new.
-        if (s.wedstrijdBezig())
+        // A mark placed before its picture was read gets it when it comes (the cells go with
+        // the source picture when a hidden screen gives its controls back).
+        const auto merk = [this](ImageControl *bron, Mark teken) {
+            return [this, bron, teken](const QPixmap &beeld) {
+                bron->setPicture(beeld);
+                for (int i = 0; i < 9; ++i)
+                    if (bord_.at(i) == teken)
+                        imgVakje[static_cast<std::size_t>(i)]->setPicture(beeld);
+            };
+        };
+        ctx_.pictures.load(QStringLiteral("\\imgX.gif"), imgX, merk(imgX, Mark::X));
+        ctx_.pictures.load(QStringLiteral("\\imgO.gif"), imgO, merk(imgO, Mark::O));
+        // Each game opens a screen of its own: the child hears how the last one ended and
+        // that the board is new.
+        if (s.wedstrijdBezig()) {
+            announce(std::exchange(s.nogTeZeggen, QString()));
             announce(QStringLiteral("Een nieuw spel. Jij begint."));
+        }
     } else {
+        announce(std::exchange(s.nogTeZeggen, QString()));
         // The match is over: announced once this screen stands in front.
         tmrEinde->setEnabled(true);
     }
@@ -189,7 +205,7 @@ void frmOxo5::ToonWedstrijd()
     for (QWidget *w : { static_cast<QWidget *>(cmdStarten), static_cast<QWidget *>(lblInstellen),
                         static_cast<QWidget *>(lblBeurt), fraBeurt, static_cast<QWidget *>(img01) })
         w->hide();
-    img02->setPicture(ctx_.pictures.load(QStringLiteral("\\zeerover03.jpg")));
+    ctx_.pictures.show(QStringLiteral("\\zeerover03.jpg"), img02);
     img02->show();
 }
 
@@ -311,13 +327,15 @@ void frmOxo5::Gewonnen()
                            MessageBoxes::Icon::Exclamation);
         addOneTo(s.lblScore2);
     }
-    // The match lives on the bookkeeping screen: its counters make the score.
+    // The match lives on the bookkeeping screen: its counters make the score. The last turn and
+    // the end go with it to the next game screen, which says them once it is in front.
     const spoken::GameEnd einde = winnaar == 3    ? spoken::GameEnd::Won
                                   : winnaar == -3 ? spoken::GameEnd::Lost
                                                   : spoken::GameEnd::Drawn;
-    announce(spoken::gameEnd(einde) + u' '
-             + spoken::score(frmOxo5Score::getal(s.lblScore1->text()), frmOxo5Score::getal(s.lblScore2->text()),
-                             frmOxo5Score::getal(s.lblScore3->text())));
+    const QString laatsteBeurt = ctx_.announcer.withdraw();
+    s.nogTeZeggen = (laatsteBeurt.isEmpty() ? QString() : laatsteBeurt + u' ') + spoken::gameEnd(einde) + u' '
+                    + spoken::score(frmOxo5Score::getal(s.lblScore1->text()), frmOxo5Score::getal(s.lblScore2->text()),
+                                    frmOxo5Score::getal(s.lblScore3->text()));
     afgelopen_ = true;
     ctx_.screens.unload(*this);
     ctx_.screens.show(s);
@@ -349,7 +367,7 @@ void frmOxo5::EindeWedstrijd()
 
 void frmOxo5::ToonEindstand()
 {
-    imgXO->setPicture(ctx_.pictures.load(QStringLiteral("\\zeerover04.jpg")));
+    ctx_.pictures.show(QStringLiteral("\\zeerover04.jpg"), imgXO);
     imgXO->show();
     frmOxo5Score &s = score();
     toonStand(s);

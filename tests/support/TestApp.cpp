@@ -41,6 +41,7 @@ TestApp::TestApp(Random *randomSource, Media *realMedia)
     }();
     Q_UNUSED(installed);
     messages.holds = &scheduler;
+    beeper.clock = [this] { return scheduler.now(); };
     screens.setContext(ctx);
     // Clicks and keys sent by the test are stamped on this app's clock, as the game does.
     if (auto *application = dynamic_cast<Application *>(QCoreApplication::instance())) {
@@ -58,6 +59,8 @@ TestApp::~TestApp()
 
 void TestApp::settle()
 {
+    // Pictures come from their own threads: a screen shows the same after every event.
+    pictures.finishReads();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
