@@ -42,23 +42,10 @@ MATCH_ENDS = [
     "Je werd verslagen door de computer ! Kies in het menu voor 'Opnieuw spelen' of 'Stoppen'.",
     "Het spel eindigde onbeslist ! Kies in het menu voor 'Opnieuw spelen' of 'Stoppen'.",
 ]
-HELP_1 = ["\n".join([
-    "1. De bedoeling van het spel is als eerste 3 dezelfde tekens (X of O) op een rij te hebben.",
-    "     -> dit mag zowel verticaal, horizontaal als diagonaal",
-    "     -> je begint met het spel in te stellen :",
-    "     -> kies je voor X of voor O ? Soms begint de computer onverwacht zelf !",
-    "     -> wil jij beginnen (een voordeel !) of begint de computer ?",
-    "     -> je kunt de moeilijkheidsgraad kiezen (hoe hoger, hoe slimmer de computer !",
-    "     -> kies het aantal spelbeurten ( 20 of 50) dat je wil spelen vooraleer het spel beslist is !",
-    "",
-    "2. Met 'Opnieuw spelen' begin je dit spel helemaal opnieuw.",
-    "",
-    "3. Met 'Ander spel' kun je een andere versie van 'Kruizel' spelen.",
-    "",
-    "4. Je kan de achtergrondmuziek in- en uitschakelen.",
-    "",
-    "5. Met 'Stoppen' beëindig je het spel.",
-])]
+# A box is known by the opening of what a screen reader hears of it: the message as it stands in
+# the box, after which the game may tell more (the score, how the game ended); the help box's
+# first paragraph is told in words, without its brackets.
+HELP_1 = ["1. De bedoeling van het spel is als eerste 3 dezelfde tekens"]
 TITLES = {
     1: "VLINKE TAZEN - KRUIZEL 1 - MET KLEURENWISSEL",
     2: "VLINKE TAZEN - KRUIZEL 2 - TEGEN DE TIJD",
@@ -67,8 +54,14 @@ TITLES = {
     5: "VLINKE TAZEN - KRUIZEL 5 - DE ZEEROVERS",
     7: "VLINKE TAZEN - KRUIZEL 7 - ONOVERWINNELIJK",
 }
-# The windows as a screen reader reads them: their names in words, not their titles.
-NAMES = {
+INTRO = "Kruizel"  # the Intro carries the program's name, as a box does, but is no dialog
+INFO = "TORVEL - Uw partner in educatieve software"
+LOADING = "VLINKE TAZEN - KRUIZEL"
+END = "VLINKE TAZEN"
+BOX_TITLES = ["Kruizel", "Hulp bij dit spel."]
+# What a screen reader hears of the windows and the menu: the captions in words, without the
+# signs a speech synthesiser would read aloud.
+SPOKEN = {
     1: "Kruizel 1, Kleurenwissel",
     2: "Kruizel 2, Tegen de tijd",
     3: "Kruizel 3, Gemakkelijk",
@@ -76,23 +69,14 @@ NAMES = {
     5: "Kruizel 5, De zeerovers",
     7: "Kruizel 7, Onoverwinnelijk",
 }
-INTRO = "Kruizel"  # the Intro carries the program's name, as a box does, but is no dialog
-INFO = "TORVEL - Uw partner in educatieve software"
-LOADING = "VLINKE TAZEN - KRUIZEL"
-END = "VLINKE TAZEN"
+SPOKEN_INFO = "TORVEL, Uw partner in educatieve software"
+MENU = "Menu, dit spel gebruiken"
 CELLS = ["Vakje 1", "Vakje 2", "Vakje 3", "Vakje 4", "Vakje 5", "Vakje 6", "Vakje 7", "Vakje 8", "Vakje 9"]
 EMPTY = "leeg"  # what a screen reader hears of an empty cell
 
 
 class Fail(Exception):
     pass
-
-
-def words(text):
-    """A name as its words: a screen reader hears "Menu : dit spel gebruiken" and "Menu, dit
-    spel gebruiken" alike, and the game names its controls in words without signs."""
-    text = (text or "").lower().replace("/", " of ")
-    return " ".join(re.sub(r"[^\w ]+", " ", text).split())
 
 
 def run(*cmd, check=True):
@@ -296,18 +280,18 @@ class Game:
         except Exception:
             return []
 
-    def frame(self, variant=None, title=None):
-        """The game's window with the variant's title (or this title) that is shown."""
-        names = {title} if title else {TITLES[variant], NAMES[variant]}
+    def frame(self, variant=None, name=None):
+        """The game's window of the variant (or of this spoken name) that is shown."""
+        name = name or SPOKEN[variant]
         for w in self.windows():
-            if showing(w) and w.getRole() == pyatspi.ROLE_FRAME and words(w.name) in {words(n) for n in names}:
+            if showing(w) and w.getRole() == pyatspi.ROLE_FRAME and w.name == name:
                 return w
         return None
 
     def variant(self):
         """The variant whose screen is shown, or None."""
         shown = {w.name for w in self.windows() if showing(w)}
-        return next((n for n, title in TITLES.items() if title in shown or NAMES[n] in shown), None)
+        return next((n for n, name in SPOKEN.items() if name in shown), None)
 
     def box(self):
         """The open message box, as a screen reader sees it."""
@@ -362,9 +346,9 @@ def find_all(root, name=None, role=None):
     def matches(acc):
         if role is not None and acc.getRole() != role:
             return False
-        if name is None or acc.name == name or words(acc.name) == words(name):
+        if name is None or acc.name == name:
             return True
-        return name.endswith("*") and words(acc.name).startswith(words(name[:-1]))
+        return name.endswith("*") and acc.name.startswith(name[:-1])
 
     def walk(acc):
         for child in acc:
@@ -489,9 +473,9 @@ def restless(seen):
 
 def menu(game, frame, *path):
     """Opens the menu with a click and clicks through the items named."""
-    top = find(frame, "Menu : dit spel gebruiken", pyatspi.ROLE_MENU_ITEM)
+    top = find(frame, MENU, pyatspi.ROLE_MENU_ITEM)
     if top is None:
-        raise Fail("no menu 'Menu : dit spel gebruiken' on '%s'" % frame.name)
+        raise Fail("no menu '%s' on '%s'" % (MENU, frame.name))
     click(top)
     parent = top
     for name in path:
@@ -511,7 +495,7 @@ def go_to(game, variant):
     if now is None:
         raise Fail("no variant's screen is shown")
     # Variant 7's menu names variant 5 otherwise ("Kruizel 5 - Zeerovers"): a prefix does.
-    menu(game, game.frame(now), "Ander spel", "Kruizel %d -*" % variant)
+    menu(game, game.frame(now), "Ander spel", "Kruizel %d*" % variant)
     frame = wait_for(lambda: game.frame(variant), 10)
     if frame is None:
         raise Fail("'Ander spel' did not show variant %d" % variant)
@@ -542,7 +526,7 @@ def wait_for_box(game, limit):
     acc = wait_for(game.box, limit)
     if acc is None:
         return None
-    wid = wait_for(lambda: visible_windows(acc.name, dialog=True), 10)
+    wid = wait_for(lambda: [w for title in BOX_TITLES for w in visible_windows(title, dialog=True)], 10)
     if not wid:
         raise Fail("the box '%s' is on the accessibility bus but not on the screen" % acc.name)
     return Box(acc, wid[-1])
@@ -641,7 +625,7 @@ def end_of_match(game):
     start_match(frame)
     for played in range(1, MATCH + 1):
         box = play(game, frame, clicks(game, frame))
-        if not any(words(box.text).startswith(words(t)) for t in GAME_ENDS):
+        if not any(box.text.startswith(t) for t in GAME_ENDS):
             raise Fail("game %d ended with '%s'" % (played, box.text))
         try:
             close_by_click(game, box)
@@ -711,7 +695,7 @@ def opened_by_menu(variant, item):
 
 def agree(game):
     """The info screen stays until its button is clicked; it leads back to variant 1."""
-    frame = wait_for(lambda: game.frame(title=INFO), 10)
+    frame = wait_for(lambda: game.frame(name=SPOKEN_INFO), 10)
     button = frame and find(frame, "Ik heb de overeenkomst gelezen en ga *", pyatspi.ROLE_PUSH_BUTTON)
     if not button:
         raise Fail("no button 'Ik heb de overeenkomst gelezen en ga akkoord'")
@@ -773,8 +757,7 @@ RESIZED = BoxCase("variant 1, a game ends, the screen 1920x1080 -> 1280x800", en
 # ---- checks ---------------------------------------------------------------------------------
 
 def check_box(desktop, game, case, box):
-    # A screen reader reads the box's text in words, and may hear more after it (the score).
-    if not any(words(box.text).startswith(words(t)) for t in case.texts):
+    if not any(box.text.startswith(t) for t in case.texts):
         raise Fail("the box says '%s'" % box.text)
     seen, cpu = readings(box.wid, game, READINGS)
     client, frame = seen[0]
