@@ -245,6 +245,48 @@ private Q_SLOTS:
         QVERIFY(v6.isVisible()); // behind it, as the menu left it
     }
 
+    // Variant 5's bookkeeping screen opens the next game screen a second after a game, in front
+    // of whatever is shown then: the intro's variant 1 came in front of it meanwhile, and the
+    // child went on from there to variant 4.
+    void theNextPirateGameOpensInFrontOfWhatCameMeanwhile()
+    {
+        TestApp app;
+        shell::start(app.screens);
+        app.trigger(app.shared<frmOxo1>(), QStringLiteral("mnuIntro"));
+        app.trigger(app.shared<frmOxo1>(), QStringLiteral("mnuSpel5"));
+        Screen *game = app.front();
+        QVERIFY(game && game->screenId() == ScreenId::Oxo5);
+        click(control(*game, QStringLiteral("cmdStarten")));
+        app.settle();
+        // The child's X in 1, 9, 7 and 4 wins (the computer answers 5, 3 and 8); the box is read
+        // for two and a half seconds.
+        app.messages.readingMs = 2500;
+        for (const Qt::Key k : { Qt::Key_1, Qt::Key_9, Qt::Key_7, Qt::Key_4 })
+            QTest::keyClick(game->focusWidget() ? game->focusWidget() : game, k);
+        app.settle();
+        app.messages.readingMs = 0;
+        QCOMPARE(app.messages.texts(), QStringList{ QStringLiteral("Jij wint deze beurt !") });
+        Screen &bookkeeping = app.screens.shared(ScreenId::Oxo5Score);
+        QCOMPARE(app.front(), &bookkeeping);
+        Screen &shared1 = app.screens.shared(ScreenId::Oxo1);
+        QVERIFY(!shared1.isVisible());
+        app.advance(500); // the intro's tick, three seconds after it opened
+        QCOMPARE(count(app, ScreenId::Intro), 0);
+        QVERIFY(shared1.isVisible());
+        app.trigger(shared1, QStringLiteral("mnuSpel4"));
+        Screen *v4 = app.front();
+        QVERIFY(v4 && v4->screenId() == ScreenId::Oxo4);
+        QVERIFY(!shared1.isVisible());
+        QVERIFY(bookkeeping.isVisible());
+        app.advance(499);
+        QCOMPARE(app.front(), v4);
+        app.advance(1); // a second after the box was closed
+        Screen *next = app.front();
+        QVERIFY(next && next->screenId() == ScreenId::Oxo5 && next != game);
+        QVERIFY(!bookkeeping.isVisible());
+        QVERIFY(v4->isVisible()); // behind it, as the menu left it
+    }
+
     // "Stoppen" on a fresh variant 1 unloads that screen only: the shared one keeps playing
     // until the end screen ends the program.
     void stopOnAFreshVariantOneKeepsTheMusic()

@@ -642,12 +642,13 @@ private:
         return false;
     }
 
-    // Two screens open a screen by themselves, on their timer, in front of whatever is shown
+    // Three screens open a screen by themselves, on their timer, in front of whatever is shown
     // then. The intro card stands over the variant screen without hiding it, and on its tick it
     // brings the shared variant 1 forward: every screen shown while an intro was open may stay
-    // shown behind. A loading screen, left counting while the player went on elsewhere (the
-    // intro's variant 1 came in front of it), shows its fresh variant on its tick: the screens
-    // shown at that moment may stay shown behind it.
+    // shown behind. A loading screen shows its fresh variant on its tick, and variant 5's
+    // bookkeeping screen its next game screen; left counting while the player went on elsewhere
+    // (the intro's variant 1 came in front of them), they leave the screens shown at that moment
+    // shown behind the one they open.
     void noteShowOrHide(Screen *s, bool shown)
     {
         if (!app_)
@@ -662,17 +663,17 @@ private:
         } else if (introShown()) {
             mayStayBehind_.insert(s);
         }
-        if (loaderTicking()) {
+        if (openerTicking()) {
             for (Screen *v : visibleScreens())
                 if (v != s)
                     mayStayBehind_.insert(v);
         }
     }
 
-    bool loaderTicking() const
+    bool openerTicking() const
     {
         for (Screen *s : app_->screens.loaded())
-            if (s->screenId() == ScreenId::Laden && s->isTicking())
+            if ((s->screenId() == ScreenId::Laden || s->screenId() == ScreenId::Oxo5Score) && s->isTicking())
                 return true;
         return false;
     }
