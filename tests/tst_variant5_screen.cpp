@@ -425,9 +425,9 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("heard");
         for (const char *how : { "tap", "click" }) {
             QTest::addRow("%s on 5", how) << true << QList<int>{} << 5 << "O../.X./..."
-                                          << QStringList{ "Jij: X in vakje 5. De computer: O in vakje 1." };
+                                          << QStringList{ "Jij zet X in vakje 5, de computer O in vakje 1." };
             QTest::addRow("%s on 1", how) << true << QList<int>{} << 1 << "X../.O./..."
-                                          << QStringList{ "Jij: X in vakje 1. De computer: O in vakje 5." };
+                                          << QStringList{ "Jij zet X in vakje 1, de computer O in vakje 5." };
             QTest::addRow("%s on the computer's cell", how)
                 << true << QList<int>{ 1 } << 5 << "X../.O./..." << QStringList{ "Vakje 5 is al bezet." };
             QTest::addRow("%s before Starten", how) << false << QList<int>{} << 9 << ".../.../..." << QStringList{};

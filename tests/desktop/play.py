@@ -36,29 +36,22 @@ GAME_ENDS = ["Jij wint deze beurt !", "De computer wint !", "Niemand wint !"]
 GAME_ENDS_5 = ["Jij wint deze beurt !", "De computer wint !", "Gelijk spel ! Niemand wint !"]
 GAME_ENDS_7 = ["Jij bent de winnaar !", "De computer heeft gewonnen !", "Gelijk spel ! Niemand wint !"]
 TAKEN_7 = ["Dit vakje werd reeds gebruikt !"]
-TIME_UP = ["De computer wint !"]
+TIME_UP = ["De computer wint ! Tijd om. Verloren. Jij 0, computer 1, gelijk 0."]
 MATCH_ENDS = [
     "Je hebt gewonnen van de computer ! Kies in het menu voor 'Opnieuw spelen' of 'Stoppen'.",
     "Je werd verslagen door de computer ! Kies in het menu voor 'Opnieuw spelen' of 'Stoppen'.",
     "Het spel eindigde onbeslist ! Kies in het menu voor 'Opnieuw spelen' of 'Stoppen'.",
 ]
-HELP_1 = ["\n".join([
-    "1. De bedoeling van het spel is als eerste 3 dezelfde tekens (X of O) op een rij te hebben.",
-    "     -> dit mag zowel verticaal, horizontaal als diagonaal",
-    "     -> je begint met het spel in te stellen :",
-    "     -> kies je voor X of voor O ? Soms begint de computer onverwacht zelf !",
-    "     -> wil jij beginnen (een voordeel !) of begint de computer ?",
-    "     -> je kunt de moeilijkheidsgraad kiezen (hoe hoger, hoe slimmer de computer !",
-    "     -> kies het aantal spelbeurten ( 20 of 50) dat je wil spelen vooraleer het spel beslist is !",
-    "",
-    "2. Met 'Opnieuw spelen' begin je dit spel helemaal opnieuw.",
-    "",
-    "3. Met 'Ander spel' kun je een andere versie van 'Kruizel' spelen.",
-    "",
-    "4. Je kan de achtergrondmuziek in- en uitschakelen.",
-    "",
-    "5. Met 'Stoppen' beëindig je het spel.",
-])]
+# A box is read by its text in words (the screen shows the help with its arrows and brackets);
+# variant 2 reads how the game ended and the score after its text.
+HELP_1 = [
+    "1. De bedoeling van het spel is als eerste 3 dezelfde tekens, X of O, op een rij te hebben. dit mag zowel "
+    "verticaal, horizontaal als diagonaal. je begint met het spel in te stellen. kies je voor X of voor O ? Soms "
+    "begint de computer onverwacht zelf ! wil jij beginnen, een voordeel !, of begint de computer ? je kunt de "
+    "moeilijkheidsgraad kiezen, hoe hoger, hoe slimmer de computer ! kies het aantal spelbeurten, 20 of 50, dat je "
+    "wil spelen vooraleer het spel beslist is ! 2. Met 'Opnieuw spelen' begin je dit spel helemaal opnieuw. 3. Met "
+    "'Ander spel' kun je een andere versie van 'Kruizel' spelen. 4. Je kan de achtergrondmuziek in en uitschakelen. "
+    "5. Met 'Stoppen' beëindig je het spel."]
 TITLES = {
     1: "VLINKE TAZEN - KRUIZEL 1 - MET KLEURENWISSEL",
     2: "VLINKE TAZEN - KRUIZEL 2 - TEGEN DE TIJD",
@@ -67,8 +60,18 @@ TITLES = {
     5: "VLINKE TAZEN - KRUIZEL 5 - DE ZEEROVERS",
     7: "VLINKE TAZEN - KRUIZEL 7 - ONOVERWINNELIJK",
 }
+# A screen reader names the windows in words, as the menu names the games.
+NAMES = {
+    1: "Kruizel 1, Kleurenwissel",
+    2: "Kruizel 2, Tegen de tijd",
+    3: "Kruizel 3, Gemakkelijk",
+    4: "Kruizel 4, Blits flitsend",
+    5: "Kruizel 5, De zeerovers",
+    7: "Kruizel 7, Onoverwinnelijk",
+}
 INTRO = "Kruizel"  # the Intro carries the program's name, as a box does, but is no dialog
 INFO = "TORVEL - Uw partner in educatieve software"
+INFO_NAME = "TORVEL, Uw partner in educatieve software"
 LOADING = "VLINKE TAZEN - KRUIZEL"
 END = "VLINKE TAZEN"
 CELLS = ["Vakje 1", "Vakje 2", "Vakje 3", "Vakje 4", "Vakje 5", "Vakje 6", "Vakje 7", "Vakje 8", "Vakje 9"]
@@ -280,8 +283,8 @@ class Game:
             return []
 
     def frame(self, variant=None, title=None):
-        """The game's window with the variant's title (or this title) that is shown."""
-        title = title or TITLES[variant]
+        """The game's window with the variant's name (or this name) that is shown."""
+        title = title or NAMES[variant]
         for w in self.windows():
             if showing(w) and w.getRole() == pyatspi.ROLE_FRAME and w.name == title:
                 return w
@@ -290,7 +293,7 @@ class Game:
     def variant(self):
         """The variant whose screen is shown, or None."""
         shown = {w.name for w in self.windows() if showing(w)}
-        return next((n for n, title in TITLES.items() if title in shown), None)
+        return next((n for n, name in NAMES.items() if name in shown), None)
 
     def box(self):
         """The open message box, as a screen reader sees it."""
@@ -456,9 +459,9 @@ def restless(seen):
 
 def menu(game, frame, *path):
     """Opens the menu with a click and clicks through the items named."""
-    top = find(frame, "Menu : dit spel gebruiken", pyatspi.ROLE_MENU_ITEM)
+    top = find(frame, "Menu, dit spel gebruiken", pyatspi.ROLE_MENU_ITEM)
     if top is None:
-        raise Fail("no menu 'Menu : dit spel gebruiken' on '%s'" % frame.name)
+        raise Fail("no menu 'Menu, dit spel gebruiken' on '%s'" % frame.name)
     click(top)
     parent = top
     for name in path:
@@ -477,8 +480,8 @@ def go_to(game, variant):
     now = game.variant()
     if now is None:
         raise Fail("no variant's screen is shown")
-    # Variant 7's menu names variant 5 otherwise ("Kruizel 5 - Zeerovers"): a prefix does.
-    menu(game, game.frame(now), "Ander spel", "Kruizel %d -*" % variant)
+    # Variant 7's menu names variant 5 otherwise ("Kruizel 5, Zeerovers"): a prefix does.
+    menu(game, game.frame(now), "Ander spel", "Kruizel %d,*" % variant)
     frame = wait_for(lambda: game.frame(variant), 10)
     if frame is None:
         raise Fail("'Ander spel' did not show variant %d" % variant)
@@ -678,7 +681,7 @@ def opened_by_menu(variant, item):
 
 def agree(game):
     """The info screen stays until its button is clicked; it leads back to variant 1."""
-    frame = wait_for(lambda: game.frame(title=INFO), 10)
+    frame = wait_for(lambda: game.frame(title=INFO_NAME), 10)
     button = frame and find(frame, "Ik heb de overeenkomst gelezen en ga *", pyatspi.ROLE_PUSH_BUTTON)
     if not button:
         raise Fail("no button 'Ik heb de overeenkomst gelezen en ga akkoord'")

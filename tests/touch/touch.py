@@ -27,48 +27,49 @@ SIZES = [(1280, 800), (1920, 1080)]
 LIMIT = 20
 BOX_LIMIT = 10
 
-MENU = "Menu : dit spel gebruiken"
+MENU = "Menu, dit spel gebruiken"
 ANDER = "Ander spel"
 HELP = "Hulp bij het spel"  # variant 3's help item
 INFO = "Info Torvel"  # variant 1's item for the agreement
-INFO_TITLE = "TORVEL - Uw partner in educatieve software"
+INFO_TITLE = "TORVEL, Uw partner in educatieve software"  # as a screen reader names it
 AKKOORD = "Ik heb de overeenkomst gelezen en ga akkoord"
 FINGER_MM = 9
 
-X_WINS = {"X wint !": "gewonnen : 1", "O wint !": "verloren : 1", "Een gelijk spel !": "gelijk spel : 1"}
-BEURT = {"Jij wint deze beurt !": "gewonnen : 1", "De computer wint !": "verloren : 1",
-         "Niemand wint !": "gelijk spel : 1"}
+# A counter is read with its caption in words.
+X_WINS = {"X wint !": "gewonnen 1", "O wint !": "verloren 1", "Een gelijk spel !": "gelijk spel 1"}
+BEURT = {"Jij wint deze beurt !": "gewonnen 1", "De computer wint !": "verloren 1",
+         "Niemand wint !": "gelijk spel 1"}
 
 
 class Variant:
     def __init__(self, number, item, title, ends, boxed=True):
         self.number = number
         self.item = item          # its item under "Ander spel"
-        self.title = title        # its window's title
+        self.title = title        # its window's name, as a screen reader reads it
         self.ends = ends          # what ends a game -> the counter that then reads 1
         self.boxed = boxed        # a game's end comes in a box (variant 6 writes it on the screen)
 
 
 VARIANTS = [
-    Variant(1, "Kruizel 1 - Kleurenwissel", "VLINKE TAZEN - KRUIZEL 1 - MET KLEURENWISSEL", X_WINS),
-    Variant(2, "Kruizel 2 - Tegen de tijd", "VLINKE TAZEN - KRUIZEL 2 - TEGEN DE TIJD", BEURT),
-    Variant(3, "Kruizel 3 - Gemakkelijk", "VLINKE TAZEN - KRUIZEL 3 - GEMAKKELIJK", BEURT),
-    Variant(4, "Kruizel 4 - Blits flitsend", "VLINKE TAZEN - KRUIZEL 4 - BLITS FLITSEND", BEURT),
-    Variant(5, "Kruizel 5 - De zeerovers", "VLINKE TAZEN - KRUIZEL 5 - DE ZEEROVERS",
-            {"Jij wint deze beurt !": "gewonnen : 1", "De computer wint !": "verloren : 1",
-             "Gelijk spel ! Niemand wint !": "gelijk spel : 1"}),
-    Variant(6, "Kruizel 6 - Met geluiden", "VLINKE TAZEN - KRUIZEL 6 - MET GELUIDEN",
-            {"Jij wint deze beurt !": "gewonnen : 1", "De computer wint deze beurt !": "verloren : 1",
-             "Gelijk spel ! Niemand wint !": "gelijk spel : 1"}, boxed=False),
-    Variant(7, "Kruizel 7 - Onoverwinnelijk", "VLINKE TAZEN - KRUIZEL 7 - ONOVERWINNELIJK",
-            {"Jij bent de winnaar !": "gewonnen : 1", "De computer heeft gewonnen !": "verloren : 1",
-             "Gelijk spel ! Niemand wint !": "gelijk spel : 1"}),
+    Variant(1, "Kruizel 1, Kleurenwissel", "Kruizel 1, Kleurenwissel", X_WINS),
+    Variant(2, "Kruizel 2, Tegen de tijd", "Kruizel 2, Tegen de tijd", BEURT),
+    Variant(3, "Kruizel 3, Gemakkelijk", "Kruizel 3, Gemakkelijk", BEURT),
+    Variant(4, "Kruizel 4, Blits flitsend", "Kruizel 4, Blits flitsend", BEURT),
+    Variant(5, "Kruizel 5, De zeerovers", "Kruizel 5, De zeerovers",
+            {"Jij wint deze beurt !": "gewonnen 1", "De computer wint !": "verloren 1",
+             "Gelijk spel ! Niemand wint !": "gelijk spel 1"}),
+    Variant(6, "Kruizel 6, Met geluiden", "Kruizel 6, Met geluiden",
+            {"Jij wint deze beurt !": "gewonnen 1", "De computer wint deze beurt !": "verloren 1",
+             "Gelijk spel ! Niemand wint !": "gelijk spel 1"}, boxed=False),
+    Variant(7, "Kruizel 7, Onoverwinnelijk", "Kruizel 7, Onoverwinnelijk",
+            {"Jij bent de winnaar !": "gewonnen 1", "De computer heeft gewonnen !": "verloren 1",
+             "Gelijk spel ! Niemand wint !": "gelijk spel 1"}),
 ]
 BY_NUMBER = {v.number: v for v in VARIANTS}
 
 # The sliders: variant, accessible name, lowest level.
 SLIDERS = [
-    (1, "Moeilijkheidsgraad : hoe slim is de computer ?", 1),
+    (1, "Moeilijkheidsgraad, hoe slim is de computer ?", 1),
     (2, "De tijd om te spelen", 2),
 ]
 HOLD_SECONDS = 1.0
@@ -77,7 +78,7 @@ STILL_SECONDS = 1.0   # how long a level must stay put once the finger is up
 # The second finger: its variant, and the picture beside the board where the first one rests.
 SECOND_FINGER = (3, "Een slak onder een regenboog")
 
-COUNTER = re.compile(r"^(gewonnen|verloren|gelijk spel) : (\d+)$")
+COUNTER = re.compile(r"^(gewonnen|verloren|gelijk spel) (\d+)$")
 EMPTY = "leeg"
 
 
@@ -307,7 +308,8 @@ def play_game(game, variant):
         boxes = game.boxes(controls)
         if boxes:
             box = boxes[0]
-            text = box[1]
+            # Variant 2 reads how the game ended and the score after the box's own text.
+            text = next((t for t in variant.ends if box[1] == t or box[1].startswith(t + " ")), box[1])
             if text not in variant.ends or not variant.boxed:
                 game.close_box(box)
                 raise Failure("a box '%s' after the taps on %s" % (text, ", ".join(taps)))
@@ -425,7 +427,7 @@ def swipe_agreement(game, variant):
 
     def agreement():
         controls = game.in_window(game.look(), INFO_TITLE)
-        text = game.find(controls, "", "text")
+        text = game.find(controls, "Gebruiksovereenkomst", "text")
         bar = next((c for c in controls if c.role == "scroll bar" and c.value is not None), None)
         return text and bar and (text, bar)
     found = wait_for(agreement)
@@ -601,7 +603,7 @@ def run_size(report, desk, folder, work, size):
         report.case("%s the game's window maximised" % tag, game, check_window, size)
 
         def variant_label(v, what):
-            return "%s variant %d %s: %s" % (tag, v.number, v.item.split(" - ", 1)[1], what)
+            return "%s variant %d %s: %s" % (tag, v.number, v.item.split(", ", 1)[1], what)
 
         v1 = BY_NUMBER[1]
         number, name, lowest = SLIDERS[0]
