@@ -380,6 +380,10 @@ QString spokenForm(const QString &shown)
         return std::vector<Rule>{
             { re("https?://"), QString() },
             { re("->"), QStringLiteral(" ") },
+            // A line of its own is a sentence of its own (the help's lines, a goodbye).
+            { re("[ \\t]*[\\r\\n]+\\s*"), QStringLiteral("\n") },
+            { re("(?<=[.!?])\n"), QStringLiteral(" ") },
+            { re("\n"), QStringLiteral(". ") },
             { re("\\.{2,}|\u2026"), QStringLiteral(" ") },         // a run of dots
             { re("\\s*/\\s*"), QStringLiteral(" of ") },          // aan / uit, aan/uit
             { re("\\s+[-\u2013]\\s+"), QStringLiteral(", ") },  // a dash between words
