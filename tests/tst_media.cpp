@@ -15,6 +15,7 @@
 #include "support/TestApp.h"
 #include "variant1/frmOxo1.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -632,7 +633,11 @@ private Q_SLOTS:
             answerAll(player);
             QCOMPARE(player.playState(), MusicPlayer::kStopped);
             QVERIFY(!player.lastReport().outputOpen);
-            app.trigger(v1, QStringLiteral("mnuMuziek"));
+            // Switched on again, the music waits for its thread's answer. The item is triggered
+            // without letting events run, or that answer may already have come.
+            QAction *onOff = app.menuItem(v1, QStringLiteral("mnuMuziek"));
+            QVERIFY(onOff);
+            onOff->trigger();
             QCOMPARE(player.playState(), MusicPlayer::kWaiting);
             answerAll(player);
             QCOMPARE(player.playState(), MusicPlayer::kPlaying);
