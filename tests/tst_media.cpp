@@ -893,20 +893,23 @@ private Q_SLOTS:
     }
 
     // The clock's tick: 40 ms of 1600 Hz dying away fast, far softer than the beep, the same
-    // on both sides, from silence to silence.
+    // on both sides, from silence to silence; then silence to the second's end, so that the
+    // next tick finds its output open.
     void tickIsAShortSoftKnock()
     {
         const EffectMixer::Frames tick = tickFrames(44100);
         QVERIFY(tick);
-        QCOMPARE(tick->size(), std::size_t(2 * 1764));
+        QCOMPARE(tick->size(), std::size_t(2 * 44100));
+        for (std::size_t i = 2 * 1764; i < tick->size(); ++i)
+            QCOMPARE((*tick)[i], 0.0f);
         float peak = 0.0f;
         double early = 0, late = 0;
         int crossings = 0;
-        for (std::size_t i = 0; i < tick->size(); i += 2) {
+        for (std::size_t i = 0; i < 2 * 1764; i += 2) {
             const float v = (*tick)[i];
             QCOMPARE(v, (*tick)[i + 1]);
             peak = std::max(peak, std::abs(v));
-            (i < tick->size() / 2 ? early : late) += double(v) * v;
+            (i < 1764 ? early : late) += double(v) * v;
             if (i >= 2 && i < 2 * 441 && ((*tick)[i - 2] < 0.0f) != (v < 0.0f))
                 ++crossings;
         }
@@ -916,7 +919,7 @@ private Q_SLOTS:
         // 16 periods in its first 10 ms, two crossings each.
         QVERIFY2(crossings >= 30 && crossings <= 34, qPrintable(QString::number(crossings)));
         QVERIFY(std::abs(tick->front()) < 0.001f);
-        QVERIFY(std::abs((*tick)[tick->size() - 2]) < 0.001f);
+        QVERIFY(std::abs((*tick)[2 * 1763]) < 0.001f);
     }
 
     // Where the game has no audio output the window system's bell rings in the beep's place,

@@ -306,6 +306,31 @@ private Q_SLOTS:
         QCOMPARE(bell.count, 0);
     }
 
+    // The clock's last seconds tick through the game's output, a second apart; each tick
+    // sounds until the next, so the output stays open between them and none waits for one.
+    void ticksHeardThroughTheGamesOutput()
+    {
+        RealMedia media(sink_);
+        CountingBeeper bell;
+        GameBeeper beeper(media.wavEffects(), bell);
+        Recorder &recorder = *recorder_;
+        // A fresh stream may take a moment to start: the first tick is ticked until heard.
+        Heard heard;
+        for (int tries = 0; tries < 50 && heard.peak <= kAudible; ++tries) {
+            beeper.tick();
+            heard = recorder.listen(300);
+        }
+        VERIFY_AUDIBLE(heard, "the first tick");
+        for (int second = 0; second < 3; ++second) {
+            QTest::qWait(600);
+            // Nearly a second after the last tick, its output is still open.
+            QCOMPARE(streams(QStringLiteral("game")), 1);
+            beeper.tick();
+            VERIFY_AUDIBLE(recorder.listen(300), "a tick a second after the last");
+        }
+        QCOMPARE(bell.count, 0);
+    }
+
     // Fresh variant 1 screens hold no stream of their own, however the player wanders, and
     // "Stoppen" gives the last one back.
     void oneMusicStreamWhileWandering()

@@ -146,7 +146,8 @@ EffectMixer::Frames tickFrames(int rate)
     constexpr double kFadeIn = 0.001, kDecay = 0.008;
     constexpr double kTwoPi = 6.283185307179586;
     const int n = std::max(1, int(kSeconds * rate));
-    auto frames = std::make_shared<std::vector<float>>(std::size_t(n) * 2);
+    // The rest of the second is silence (zeros).
+    auto frames = std::make_shared<std::vector<float>>(std::size_t(rate) * 2);
     for (int i = 0; i < n; ++i) {
         const double t = double(i) / rate;
         // Rises in a millisecond, then dies away; the last few milliseconds fade to nothing.

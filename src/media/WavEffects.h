@@ -67,7 +67,8 @@ EffectMixer::Frames mixerFrames(const QString &localPath, int rate, QString *why
 EffectMixer::Frames beepFrames(int rate);
 // The tick of a clock that runs out: 40 ms of a wooden knock, 1600 Hz dying away fast, at a
 // third of the beep's loudness, so that it is heard under a screen reader's voice and does
-// not cover it.
+// not cover it; then silence to the second's end. The ticks come a second apart: sounding
+// until the next one, they keep the output open, so none waits for an output to open.
 EffectMixer::Frames tickFrames(int rate);
 
 // The sound effects the game runs with. Finding, checking, reading and playing a sound all
