@@ -5,7 +5,10 @@
 #include "support/TestApp.h"
 
 #include "frame/VariantScreen.h"
+#include "platform/Accessible.h"
 #include "platform/BoardKeys.h"
+#include "shell/AppScreens.h"
+#include "shell/SmallScreens.h"
 #include "variant1/frmOxo1.h"
 #include "variant2/frmOxo2.h"
 #include "variant3/frmOxo3.h"
@@ -19,6 +22,9 @@
 #include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
@@ -191,9 +197,9 @@ private Q_SLOTS:
         QLabel *counters[] = { control<QLabel>(screen, QStringLiteral("lblScore1")),
                                control<QLabel>(screen, QStringLiteral("lblScore2")),
                                control<QLabel>(screen, QStringLiteral("lblScore3")) };
-        QCOMPARE(name(counters[0]), QStringLiteral("gewonnen : 0"));
-        QCOMPARE(name(counters[1]), QStringLiteral("verloren : 0"));
-        QCOMPARE(name(counters[2]), QStringLiteral("gelijk spel : 0"));
+        QCOMPARE(name(counters[0]), QStringLiteral("gewonnen 0"));
+        QCOMPARE(name(counters[1]), QStringLiteral("verloren 0"));
+        QCOMPARE(name(counters[2]), QStringLiteral("gelijk spel 0"));
         told.clear();
         BoardKeys *b = screen.bordToetsen();
         for (int i = 0; i < 9 && app.messages.boxes.empty(); ++i) {
@@ -204,8 +210,9 @@ private Q_SLOTS:
             press(Qt::Key_Space);
         }
         QCOMPARE(app.messages.boxes.size(), std::size_t(1));
-        const QStringList captions{ QStringLiteral("gewonnen : "), QStringLiteral("verloren : "),
-                                    QStringLiteral("gelijk spel : ") };
+        // In words: "gewonnen 1", never the caption's colon.
+        const QStringList captions{ QStringLiteral("gewonnen "), QStringLiteral("verloren "),
+                                    QStringLiteral("gelijk spel ") };
         int raised = 0;
         for (int row = 0; row < 3; ++row) {
             const bool up = counters[row]->text() == QStringLiteral("1");
@@ -224,8 +231,8 @@ private Q_SLOTS:
         QVERIFY(showInFront(app, screen));
         QCOMPARE(focusName(), QStringLiteral("optX"));
         press(Qt::Key_Right);
-        QCOMPARE(name(control(screen, QStringLiteral("lblScore1"))), QStringLiteral("verloren : 0"));
-        QCOMPARE(name(control(screen, QStringLiteral("lblScore2"))), QStringLiteral("gewonnen : 0"));
+        QCOMPARE(name(control(screen, QStringLiteral("lblScore1"))), QStringLiteral("verloren 0"));
+        QCOMPARE(name(control(screen, QStringLiteral("lblScore2"))), QStringLiteral("gewonnen 0"));
     }
 
     // Each score is one control, read with its caption; the grid and the winning lines are
@@ -245,9 +252,9 @@ private Q_SLOTS:
             if (c->object()->isWidgetType() && static_cast<QWidget *>(c->object())->isVisible())
                 names << c->text(QAccessible::Name);
         }
-        QCOMPARE(names.filter(QStringLiteral("gewonnen")), QStringList{ QStringLiteral("gewonnen : 0") });
-        QCOMPARE(names.filter(QStringLiteral("verloren")), QStringList{ QStringLiteral("verloren : 0") });
-        QCOMPARE(names.filter(QStringLiteral("gelijk spel")), QStringList{ QStringLiteral("gelijk spel : 0") });
+        QCOMPARE(names.filter(QStringLiteral("gewonnen")), QStringList{ QStringLiteral("gewonnen 0") });
+        QCOMPARE(names.filter(QStringLiteral("verloren")), QStringList{ QStringLiteral("verloren 0") });
+        QCOMPARE(names.filter(QStringLiteral("gelijk spel")), QStringList{ QStringLiteral("gelijk spel 0") });
     }
 
     void strengthSliderIsReadByCaptionAndLevel()
@@ -256,13 +263,13 @@ private Q_SLOTS:
         auto &screen = app.shared<frmOxo1>();
         QVERIFY(showInFront(app, screen));
         QWidget *slider = control(screen, QStringLiteral("scrNiveau"));
-        QCOMPARE(name(slider), QStringLiteral("Moeilijkheidsgraad : hoe slim is de computer ?"));
-        QCOMPARE(description(slider), QStringLiteral("Gemiddeld - je maakt een redelijke kans !"));
+        QCOMPARE(name(slider), QStringLiteral("Moeilijkheidsgraad, hoe slim is de computer ?"));
+        QCOMPARE(description(slider), QStringLiteral("Gemiddeld, je maakt een redelijke kans !"));
         QCOMPARE(iface(slider)->valueInterface()->currentValue().toInt(), 3);
         QVERIFY(tabTo(QStringLiteral("scrNiveau")));
         told.clear();
         press(Qt::Key_Left);
-        QCOMPARE(description(slider), QStringLiteral("Slap - tamelijk gemakkelijk, niet ? "));
+        QCOMPARE(description(slider), QStringLiteral("Slap, tamelijk gemakkelijk, niet ?"));
         QVERIFY(wasTold(slider, QAccessible::DescriptionChanged));
         QVERIFY(wasTold(slider, QAccessible::ValueChanged));
     }
@@ -272,14 +279,14 @@ private Q_SLOTS:
         TestApp app;
         auto &screen1 = app.shared<frmOxo1>();
         QCOMPARE(description(control(screen1, QStringLiteral("optBeurt50"))), QStringLiteral("Hoeveel beurten ?"));
-        QCOMPARE(description(control(screen1, QStringLiteral("optO"))), QStringLiteral("Jij speelt met :"));
+        QCOMPARE(description(control(screen1, QStringLiteral("optO"))), QStringLiteral("Jij speelt met"));
         QCOMPARE(description(control(screen1, QStringLiteral("optComputerBegint"))), QStringLiteral("Wie begint ?"));
         auto &screen2 = app.shared<frmOxo2>();
         QCOMPARE(name(control(screen2, QStringLiteral("scrNiveau"))), QStringLiteral("De tijd om te spelen"));
         QCOMPARE(name(control(screen2, QStringLiteral("txtTijd"))), QStringLiteral("De tijd om te spelen"));
         auto &screen6 = app.shared<frmOxo6>();
         QCOMPARE(description(control(screen6, QStringLiteral("optNiveau3"))),
-                 QStringLiteral("Moeilijkheidsgraad : hoe slim is de computer ?"));
+                 QStringLiteral("Moeilijkheidsgraad, hoe slim is de computer ?"));
     }
 
     void picturesAreReadByWhatTheyShow_data()
@@ -287,8 +294,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("variant");
         QTest::addColumn<QString>("picture");
         QTest::addColumn<QString>("shows");
-        QTest::newRow("variant 1") << 1 << "imgOxo" << "Kruizel: een bord met gekleurde vakjes";
-        QTest::newRow("variant 1 end") << 1 << "imgOxo2" << "Een vriendelijk spookje roept: Boe!";
+        QTest::newRow("variant 1") << 1 << "imgOxo" << "Kruizel, een bord met gekleurde vakjes";
+        QTest::newRow("variant 1 end") << 1 << "imgOxo2" << "Een vriendelijk spookje roept Boe!";
         QTest::newRow("variant 2") << 2 << "imgXO" << "Een rinkelende wekker";
         QTest::newRow("variant 3 end") << 3 << "imgProf" << "Een professor aan het schoolbord";
         QTest::newRow("variant 4 end") << 4 << "imgOxo" << "Een zonnebloem";
@@ -339,15 +346,15 @@ private Q_SLOTS:
         RecordingAnnouncer announcer(scheduler);
         {
             Scheduler::Event click(scheduler);
-            announcer.announce(QStringLiteral("Jij: X in vakje 5."));
+            announcer.announce(QStringLiteral("Jij zet X in vakje 5."));
             {
                 Scheduler::ModalHold box(scheduler);
                 announcer.announce(QStringLiteral("  "));
             }
-            announcer.announce(QStringLiteral("De computer: O in vakje 1."));
+            announcer.announce(QStringLiteral("De computer zet O in vakje 1."));
             QVERIFY(announcer.sentences.isEmpty());
         }
-        QCOMPARE(announcer.take(), QStringList{ QStringLiteral("Jij: X in vakje 5. De computer: O in vakje 1.") });
+        QCOMPARE(announcer.take(), QStringList{ QStringLiteral("Jij zet X in vakje 5. De computer zet O in vakje 1.") });
 
         // A timer's tick is an event of its own.
         Timer tick(scheduler, [&] { announcer.announce(QStringLiteral("De tijd is om.")); });
@@ -479,6 +486,214 @@ private Q_SLOTS:
             QVERIFY(!l->isVisible());
             QVERIFY2(!wasTold(l, QAccessible::NameChanged), qPrintable(l->objectName()));
         }
+    }
+    // A text on screen in words: no sign a speech synthesiser names at its usual punctuation
+    // level; decimal commas, full stops, ! and ? stay.
+    void spokenFormOfScreenTexts_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("slash with spaces") << "Muziek aan / uit" << "Muziek aan of uit";
+        QTest::newRow("slash without") << "Geluid aan/uit" << "Geluid aan of uit";
+        QTest::newRow("dash between words") << "Kruizel 1 - Kleurenwissel" << "Kruizel 1, Kleurenwissel";
+        QTest::newRow("dash and exclamation") << "Gemiddeld - je maakt een redelijke kans !"
+                                             << "Gemiddeld, je maakt een redelijke kans !";
+        QTest::newRow("run of dots at the end") << "bezig met laden ...." << "bezig met laden";
+        QTest::newRow("run of dots inside") << "Bedankt voor je moeite en ...          tot een volgende keer !"
+                                            << "Bedankt voor je moeite en tot een volgende keer !";
+        QTest::newRow("colon inside") << "Menu : dit spel gebruiken" << "Menu, dit spel gebruiken";
+        QTest::newRow("colon at the end") << "gewonnen :" << "gewonnen";
+        QTest::newRow("a decimal comma stays") << "Tijd : 6,0" << "Tijd, 6,0";
+        QTest::newRow("dash inside a word") << "E-mail : " << "E mail";
+        QTest::newRow("dash before a space") << "4. Je kan de achtergrondmuziek in- en uitschakelen."
+                                             << "4. Je kan de achtergrondmuziek in en uitschakelen.";
+        QTest::newRow("web address") << "https://www.vlinketazen.example" << "www.vlinketazen.example";
+        QTest::newRow("quotes and brackets") << "DEZE SOFTWARE IS \"FREEWARE\" (GRATIS)"
+                                             << "DEZE SOFTWARE IS FREEWARE, GRATIS";
+        QTest::newRow("a help line") << "     -> met de schuifbalk kies je de speelduur per beurt (1 = 10 seconden)"
+                                     << "met de schuifbalk kies je de speelduur per beurt, 1 is 10 seconden";
+        QTest::newRow("words alone stay") << "Jij wint deze beurt !" << "Jij wint deze beurt !";
+    }
+    void spokenFormOfScreenTexts()
+    {
+        QFETCH(QString, shown);
+        QFETCH(QString, spoken);
+        QCOMPARE(spokenForm(shown), spoken);
+    }
+
+    // Each window is named as the menu names its game, in words; the small screens by what
+    // they show (nothing on them takes the keys, so the name is all that is read).
+    void windowsAreNamedInWords_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QString>("heard");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("variant 1") << int(ScreenId::Oxo1) << "Kruizel 1, Kleurenwissel"
+                                   << "VLINKE TAZEN - KRUIZEL 1 - MET KLEURENWISSEL";
+        QTest::newRow("variant 2") << int(ScreenId::Oxo2) << "Kruizel 2, Tegen de tijd"
+                                   << "VLINKE TAZEN - KRUIZEL 2 - TEGEN DE TIJD";
+        QTest::newRow("variant 3") << int(ScreenId::Oxo3) << "Kruizel 3, Gemakkelijk"
+                                   << "VLINKE TAZEN - KRUIZEL 3 - GEMAKKELIJK";
+        QTest::newRow("variant 4") << int(ScreenId::Oxo4) << "Kruizel 4, Blits flitsend"
+                                   << "VLINKE TAZEN - KRUIZEL 4 - BLITS FLITSEND";
+        QTest::newRow("variant 5") << int(ScreenId::Oxo5) << "Kruizel 5, De zeerovers"
+                                   << "VLINKE TAZEN - KRUIZEL 5 - DE ZEEROVERS";
+        QTest::newRow("variant 5's pause") << int(ScreenId::Oxo5Score) << "bezig met berekenen"
+                                           << "VLINKE TAZEN - KRUIZEL 5 - DE ZEEROVERS";
+        QTest::newRow("variant 6") << int(ScreenId::Oxo6) << "Kruizel 6, Met geluiden"
+                                   << "VLINKE TAZEN - KRUIZEL 6 - MET GELUIDEN";
+        QTest::newRow("variant 7") << int(ScreenId::Oxo7) << "Kruizel 7, Onoverwinnelijk"
+                                   << "VLINKE TAZEN - KRUIZEL 7 - ONOVERWINNELIJK";
+        QTest::newRow("loading") << int(ScreenId::Laden) << "bezig met laden" << "VLINKE TAZEN - KRUIZEL";
+        QTest::newRow("intro") << int(ScreenId::Intro) << "Vlinke Tazen, Kruizel, Versie 1.0." << "Kruizel";
+        QTest::newRow("info") << int(ScreenId::Gebruik) << "TORVEL, Uw partner in educatieve software"
+                              << "TORVEL - Uw partner in educatieve software";
+        QTest::newRow("end") << int(ScreenId::Einde)
+                             << "Bedankt. Vond je het de moeite waard ? Fijn zo ! Bedankt voor je moeite en tot een "
+                                "volgende keer !"
+                             << "VLINKE TAZEN";
+    }
+    void windowsAreNamedInWords()
+    {
+        QFETCH(int, screen);
+        QFETCH(QString, heard);
+        QFETCH(QString, title);
+        TestApp app;
+        Screen &s = app.screens.fresh(ScreenId(screen));
+        QCOMPARE(name(&s), heard);
+        QCOMPARE(s.windowTitle(), title);
+    }
+
+    // The intro stands three seconds: its name is short, the rest of what it shows is its
+    // description.
+    void theIntroDescribesTheRest()
+    {
+        TestApp app;
+        Screen &intro = app.screens.fresh(ScreenId::Intro);
+        QCOMPARE(description(&intro),
+                 QStringLiteral("DEZE SOFTWARE IS FREEWARE, GRATIS. KLIK OP HET VOLGENDE SCHERM IN HET MENU OP INFO "
+                                "TORVEL VOOR MEER UITLEG. Met dank aan alle kinderen, ouders en leerkrachten die "
+                                "Kruizel mee hebben uitgeprobeerd."));
+    }
+
+    // The menus and their items are read in words; an item pressed by a screen reader runs
+    // after the call has returned, as the game's other controls do.
+    void menuItemsAreReadInWords()
+    {
+        TestApp app;
+        auto &screen = app.shared<frmOxo1>();
+        QVERIFY(showInFront(app, screen));
+        QAccessibleInterface *bar = iface(screen.menuBar());
+        QCOMPARE(bar->childCount(), 1);
+        QAccessibleInterface *top = bar->child(0);
+        QCOMPARE(top->text(QAccessible::Name), QStringLiteral("Menu, dit spel gebruiken"));
+        QCOMPARE(top->role(), QAccessible::MenuItem);
+        QVERIFY(top->state().hasPopup);
+        QAccessibleInterface *menu = top->child(0);
+        QVERIFY(menu);
+        QCOMPARE(menu->text(QAccessible::Name), QStringLiteral("Menu, dit spel gebruiken"));
+        QStringList items;
+        QAccessibleInterface *muziek = nullptr;
+        QAccessibleInterface *ander = nullptr;
+        for (int i = 0; i < menu->childCount(); ++i) {
+            QAccessibleInterface *item = menu->child(i);
+            if (item->role() == QAccessible::Separator)
+                continue;
+            items << item->text(QAccessible::Name);
+            if (item->text(QAccessible::Name) == QStringLiteral("Muziek aan of uit"))
+                muziek = item;
+            if (item->text(QAccessible::Name) == QStringLiteral("Ander spel"))
+                ander = item;
+        }
+        QCOMPARE(items, (QStringList{ "Opnieuw spelen", "Ander spel", "Uitleg bij het spel", "Muziek aan of uit",
+                                      "Intro", "Info Torvel", "Stoppen" }));
+        QVERIFY(ander && ander->childCount() == 1);
+        QAccessibleInterface *spellen = ander->child(0);
+        QStringList games;
+        for (int i = 0; i < spellen->childCount(); ++i)
+            games << spellen->child(i)->text(QAccessible::Name) + (spellen->child(i)->state().disabled ? QStringLiteral(" (niet)") : QString());
+        QCOMPARE(games, (QStringList{ "Kruizel 1, Kleurenwissel (niet)", "Kruizel 2, Tegen de tijd",
+                                      "Kruizel 3, Gemakkelijk", "Kruizel 4, Blits flitsend", "Kruizel 5, De zeerovers",
+                                      "Kruizel 6, Met geluiden", "Kruizel 7, Onoverwinnelijk" }));
+        // The texts on screen stay as they are.
+        QCOMPARE(qobject_cast<QAction *>(muziek->object())->text(), QStringLiteral("Muziek aan / uit"));
+
+        QAccessibleActionInterface *press = muziek->actionInterface();
+        QVERIFY(press);
+        QCOMPARE(press->actionNames(), QStringList{ QAccessibleActionInterface::pressAction() });
+        app.announcer.take();
+        const int stops = app.media.lastPlayer()->stops;
+        press->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(app.media.lastPlayer()->stops, stops);
+        app.settle();
+        QCOMPARE(app.media.lastPlayer()->stops, stops + 1);
+        app.settle(); // said outside every event: at the next turn of the event loop
+        QCOMPARE(app.announcer.take(), QStringList{ "Muziek uit" });
+    }
+
+    // The agreement is walked line by line: a caret the arrow keys move, told to a screen
+    // reader, which reads the line it stands on.
+    void theAgreementIsReadLineByLine()
+    {
+        TestApp app;
+        Screen &info = app.screens.fresh(ScreenId::Gebruik);
+        QVERIFY(showInFront(app, info));
+        QVERIFY(tabTo(QStringLiteral("Text2")));
+        auto *text = control<QPlainTextEdit>(info, QStringLiteral("Text2"));
+        QVERIFY(text->isReadOnly());
+        QCOMPARE(name(text), QStringLiteral("Gebruiksovereenkomst"));
+        QAccessibleTextInterface *lines = iface(text)->textInterface();
+        QVERIFY(lines);
+        int from = 0, to = 0;
+        QCOMPARE(lines->cursorPosition(), 0);
+        QCOMPARE(lines->textAtOffset(0, QAccessible::LineBoundary, &from, &to).trimmed(),
+                 QStringLiteral("GEBRUIKSOVEREENKOMST VOOR KRUIZEL"));
+        told.clear();
+        press(Qt::Key_Down);
+        press(Qt::Key_Down);
+        QVERIFY(wasTold(text, QAccessible::TextCaretMoved));
+        const int at = lines->cursorPosition();
+        QVERIFY(at > 0);
+        QVERIFY(lines->textAtOffset(at, QAccessible::LineBoundary, &from, &to)
+                    .startsWith(QStringLiteral("Lees deze overeenkomst aandachtig")));
+        press(Qt::Key_Up);
+        QCOMPARE(lines->textAtOffset(lines->cursorPosition(), QAccessible::LineBoundary, &from, &to).trimmed(),
+                 QString());
+        // Read only: a key types nothing into it.
+        const QString before = text->toPlainText();
+        press(Qt::Key_A);
+        QCOMPARE(text->toPlainText(), before);
+    }
+
+    // A move of a game the child only listens to waits while the sentence before it is still
+    // being spoken, and a newer move takes its place; every other sentence keeps its turn.
+    void aMoveNotYetSpokenGivesWayToTheNext()
+    {
+        VirtualScheduler scheduler;
+        RecordingAnnouncer announcer(scheduler);
+        const auto at = [&](std::int64_t t, std::initializer_list<std::pair<QString, Announcer::News>> said) {
+            scheduler.advance(t - scheduler.now());
+            Scheduler::Event e(scheduler);
+            for (const auto &[sentence, news] : said)
+                announcer.announce(sentence, news);
+        };
+        using N = Announcer::News;
+        at(0, { { QStringLiteral("Computer tegen computer."), N::Lasting } });
+        at(1000, { { QStringLiteral("O in vakje 1."), N::Overtaken } });
+        at(2000, { { QStringLiteral("X in vakje 2."), N::Overtaken } });
+        // A move with the game's end is told at once, and is never overtaken.
+        at(3000, { { QStringLiteral("O in vakje 3."), N::Overtaken }, { QStringLiteral("O wint, 0 tegen 1."), N::Lasting } });
+        at(4000, { { QStringLiteral("X in vakje 4."), N::Overtaken } });
+        at(4500, { { QStringLiteral("Een nieuw spel."), N::Lasting } });
+        scheduler.advance(20000);
+        // "Computer tegen computer." is heard for 2.52 s, a move for 1.64 s, the move with the
+        // end for 3.16 s after the sentence before it.
+        QCOMPARE(announcer.timeline, (QStringList{ "0 Computer tegen computer.", "2520 X in vakje 2.",
+                                                   "3000 O in vakje 3. O wint, 0 tegen 1.", "7320 X in vakje 4.",
+                                                   "8960 Een nieuw spel." }));
+        // With nothing being spoken, a move goes at once.
+        at(30000, { { QStringLiteral("O in vakje 5."), N::Overtaken } });
+        QCOMPARE(announcer.timeline.last(), QStringLiteral("30000 O in vakje 5."));
     }
 };
 

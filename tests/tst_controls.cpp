@@ -2,8 +2,12 @@
 #include "platform/Controls.h"
 #include "platform/DesignCanvas.h"
 
+#include <QHBoxLayout>
 #include <QImage>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
@@ -54,6 +58,9 @@ private Q_SLOTS:
         QTest::newRow("two clicks a second apart") << "1000p 1080r 2100p 2180r" << left << 2;
         QTest::newRow("double-click, then a click a second later")
             << "1000p 1080r 1200p 1200d 1280r 2400p 2480r" << left << 2;
+        QTest::newRow("a double-click event whose first click went to another control")
+            << "1200d 1280r" << left << 1;
+        QTest::newRow("a double-click event long after the last click") << "1000p 1080r 5000d 5080r" << left << 2;
         QTest::newRow("press inside, release outside") << "1000p 1080o" << left << 0;
         QTest::newRow("right button") << "1000p 1080r" << int(Qt::RightButton) << 0;
     }
@@ -64,16 +71,60 @@ private Q_SLOTS:
         QFETCH(int, clicks);
         ClickLabel label;
         ImageControl image;
-        int labelClicks = 0, imageClicks = 0;
+        QPushButton cell; // a cell that is a button
+        countDoubleClickOnce(&cell);
+        int labelClicks = 0, imageClicks = 0, cellClicks = 0;
         label.onClick = [&] { ++labelClicks; };
         image.onClick = [&] { ++imageClicks; };
-        for (QWidget *w : std::initializer_list<QWidget *>{ &label, &image }) {
+        QObject::connect(&cell, &QPushButton::clicked, [&] { ++cellClicks; });
+        for (QWidget *w : std::initializer_list<QWidget *>{ &label, &image, &cell }) {
             w->resize(100, 100);
             w->show();
             play(w, gesture, static_cast<Qt::MouseButton>(button));
         }
         QCOMPARE(labelClicks, clicks);
         QCOMPARE(imageClicks, clicks);
+        QCOMPARE(cellClicks, clicks);
+    }
+
+    // Clicks as the window system delivers them, with their times: two quick clicks on one
+    // cell are a double click and count once, unless the child pressed elsewhere between
+    // (the OK of a box), which makes them two.
+    void aPressElsewhereSplitsADoubleClick_data()
+    {
+        QTest::addColumn<QString>("gesture"); // "at ms: a or b" clicks
+        QTest::addColumn<int>("onA");
+        QTest::newRow("a twice in 200 ms: a double click") << "1000a 1200a" << 1;
+        QTest::newRow("a, b, a within 400 ms") << "1000a 1100b 1250a" << 2;
+        QTest::newRow("a twice a second apart") << "1000a 2000a" << 2;
+    }
+    void aPressElsewhereSplitsADoubleClick()
+    {
+        QFETCH(QString, gesture);
+        QFETCH(int, onA);
+        QWidget window;
+        auto *row = new QHBoxLayout(&window);
+        auto *a = new ClickLabel(QStringLiteral("a"));
+        auto *b = new ClickLabel(QStringLiteral("b"));
+        row->addWidget(a);
+        row->addWidget(b);
+        int clicksOnA = 0;
+        a->onClick = [&] { ++clicksOnA; };
+        window.resize(200, 100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QWindow *w = window.windowHandle();
+        for (const QString &step : gesture.split(u' ')) {
+            const quint64 ms = step.chopped(1).toULongLong();
+            QWidget *on = step.endsWith(u'a') ? a : b;
+            const QPointF at = on->mapTo(&window, on->rect().center());
+            const QPointF global = window.mapToGlobal(at);
+            QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
+                w, ms, at, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
+            QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
+                w, ms + 50, at, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
+        }
+        QCOMPARE(clicksOnA, onA);
     }
 
     // A setting slider held by a child: one step at once, then a pause, then slow steps. Held

@@ -142,6 +142,42 @@ private Q_SLOTS:
         QCOMPARE(counter(*end, 1) + counter(*end, 2) + counter(*end, 3), 20);
     }
 
+    // Variant 6 shows a finished game for two seconds with every cell closed: the keys stay on
+    // the board meanwhile, so a screen reader does not read the board and a cell again at
+    // every game (with the computer playing itself, that speech would fall behind the game).
+    void theKeysStayOnAFinishedBoardOfVariant6()
+    {
+        TestApp app;
+        // Opened as the menu opens it: the board check first, which starts the module's count
+        // of games afresh.
+        Oxo6::ControleerBord(app.screens);
+        VariantScreen &screen = openVariant(app, 6);
+        QVERIFY(showInFront(app, screen));
+        QVERIFY(tabTo(QStringLiteral("cmdStarten")));
+        press(Qt::Key_Space);
+        BoardKeys *b = screen.bordToetsen();
+        auto *bericht = control<QLabel>(screen, QStringLiteral("lblBericht"));
+        const auto decided = [bericht] { return bericht->text().contains(QStringLiteral("wint")) || bericht->text().contains(QStringLiteral("Gelijk")); };
+        for (int step = 0; step < 2000 && !decided(); ++step) {
+            int k = -1;
+            for (int i = 0; bericht->text() == QStringLiteral("jouw beurt !") && i < 9 && k < 0; ++i)
+                if (holds(*b, i) == QStringLiteral("leeg") && b->reachable(i))
+                    k = i;
+            if (k >= 0) {
+                arrowTo(*b, k);
+                press(Qt::Key_Return);
+            }
+            app.advance(16);
+        }
+        QVERIFY(decided());
+        for (int k = 0; k < 9; ++k)
+            QVERIFY(!b->reachable(k));
+        QCOMPARE(focusName(), QStringLiteral("Bord"));
+        app.advance(2100);
+        QVERIFY(b->reachable(0) || b->reachable(1) || b->reachable(2) || b->reachable(3) || b->reachable(4));
+        QCOMPARE(focusName(), QStringLiteral("Bord"));
+    }
+
     // The same cells at the same moments, once clicked and once played with the keys, leave
     // every variant in the same state move by move: refused cells, cells played while the
     // computer thinks and the end of a game included. Variant 5 takes no clicks: there Enter
@@ -472,7 +508,7 @@ private Q_SLOTS:
         press(Qt::Key_Down);
         QCOMPARE(open->activeAction(), app.menuItem(screen, QStringLiteral("mnuAnder")));
         QCOMPARE(app.announcer.take(),
-                 QStringList{ QStringLiteral("Dit is een menu met de andere spellen: pijl naar rechts opent het.") });
+                 QStringList{ QStringLiteral("Dit is een menu met de andere spellen. Pijl naar rechts opent het.") });
         press(Qt::Key_Down);
         QVERIFY(app.announcer.take().isEmpty());
         press(Qt::Key_Escape);

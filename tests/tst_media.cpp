@@ -887,6 +887,33 @@ private Q_SLOTS:
         QVERIFY(std::abs((*tone)[2 * 110]) < 0.3f * 0.5f); // still fading in after 2.5 ms
     }
 
+    // The clock's tick: 40 ms of 1600 Hz dying away fast, far softer than the beep, the same
+    // on both sides, from silence to silence.
+    void tickIsAShortSoftKnock()
+    {
+        const EffectMixer::Frames tick = tickFrames(44100);
+        QVERIFY(tick);
+        QCOMPARE(tick->size(), std::size_t(2 * 1764));
+        float peak = 0.0f;
+        double early = 0, late = 0;
+        int crossings = 0;
+        for (std::size_t i = 0; i < tick->size(); i += 2) {
+            const float v = (*tick)[i];
+            QCOMPARE(v, (*tick)[i + 1]);
+            peak = std::max(peak, std::abs(v));
+            (i < tick->size() / 2 ? early : late) += double(v) * v;
+            if (i >= 2 && i < 2 * 441 && ((*tick)[i - 2] < 0.0f) != (v < 0.0f))
+                ++crossings;
+        }
+        QVERIFY2(peak > 0.05f && peak <= 0.1f, qPrintable(QString::number(peak)));
+        // It knocks: nearly all of it in its first 20 ms.
+        QVERIFY2(late < early / 100, qPrintable(QStringLiteral("%1 %2").arg(early).arg(late)));
+        // 16 periods in its first 10 ms, two crossings each.
+        QVERIFY2(crossings >= 30 && crossings <= 34, qPrintable(QString::number(crossings)));
+        QVERIFY(std::abs(tick->front()) < 0.001f);
+        QVERIFY(std::abs((*tick)[tick->size() - 2]) < 0.001f);
+    }
+
     // Where the game has no audio output the window system's bell rings in the beep's place,
     // once for every beep; the sounds' report names no output.
     void beepWithoutOutputRingsTheBell()
@@ -906,6 +933,19 @@ private Q_SLOTS:
         QTRY_VERIFY(effects.answered());
         QTest::qWait(50);
         QCOMPARE(bell.count, 2);
+    }
+
+    // A tick is no case for the window system's bell: without an output it is not heard.
+    void tickWithoutOutputRingsNothing()
+    {
+        CountingBeeper bell;
+        WavEffects effects(unheard());
+        GameBeeper beeper(effects, bell);
+        beeper.tick();
+        QTRY_VERIFY(effects.answered());
+        QVERIFY(!effects.lastReport().outputOpen);
+        QTest::qWait(50);
+        QCOMPARE(bell.count, 0);
     }
 
     // A file's samples as the mixer plays them: full scale is 1, a mono sound sounds on both

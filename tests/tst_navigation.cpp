@@ -95,6 +95,39 @@ private Q_SLOTS:
         QCOMPARE(player->stops, 2); // one at start-up, one from the menu
     }
 
+    // The switch shows nothing, so a screen reader is told what the music does now; the same
+    // from every variant's menu.
+    void musicSwitchSaysWhatItDid_data()
+    {
+        QTest::addColumn<int>("before"); // the player's state
+        QTest::addColumn<QStringList>("heard");
+        QTest::addColumn<int>("after");
+        QTest::newRow("playing") << MusicPlayer::kPlaying << QStringList{ "Muziek uit" } << MusicPlayer::kStopped;
+        QTest::newRow("stopped") << MusicPlayer::kStopped << QStringList{ "Muziek aan" } << MusicPlayer::kPlaying;
+        QTest::newRow("waiting to play") << MusicPlayer::kWaiting << QStringList{ "Muziek uit" } << MusicPlayer::kStopped;
+        QTest::newRow("neither: nothing changes, nothing said") << 1 << QStringList{} << 1;
+    }
+    void musicSwitchSaysWhatItDid()
+    {
+        QFETCH(int, before);
+        QFETCH(QStringList, heard);
+        QFETCH(int, after);
+        for (ScreenId id : { ScreenId::Oxo1, ScreenId::Oxo4 }) {
+            TestApp app;
+            app.shared<frmOxo1>(); // the home of the music player
+            Screen &screen = app.screens.shared(id);
+            FakeMusicPlayer *player = app.media.lastPlayer();
+            QVERIFY(player);
+            player->state = before;
+            app.settle();
+            app.announcer.take();
+            app.trigger(screen, QStringLiteral("mnuMuziek"));
+            app.settle();
+            QCOMPARE(player->playState(), after);
+            QCOMPARE(app.announcer.take(), heard);
+        }
+    }
+
     void restartOnSharedVariantOneGoesThroughTheLoader()
     {
         TestApp app;
@@ -111,7 +144,7 @@ private Q_SLOTS:
         QCOMPARE(laden->findChild<QLabel *>(QStringLiteral("lblLaden"))->text(), QStringLiteral("bezig met laden ...."));
         // A screen reader names the pause by what it shows; its title stays the game's.
         QCOMPARE(QAccessible::queryAccessibleInterface(laden)->text(QAccessible::Name),
-                 QStringLiteral("bezig met laden ...."));
+                 QStringLiteral("bezig met laden"));
         QCOMPARE(laden->windowTitle(), QStringLiteral("VLINKE TAZEN - KRUIZEL"));
         QCOMPARE(laden->textField(QStringLiteral("txtForm")), QStringLiteral("1"));
 

@@ -196,38 +196,38 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("said");
         QTest::newRow("won") << "X" << false << 1 << QList<int>{ 3, 4, 5 }
                              << QStringList{ "De match begint. Jij speelt met X.",
-                                             "Jij: X in vakje 4. De computer: O in vakje 1.",
-                                             "Jij: X in vakje 5. De computer: O in vakje 3.",
-                                             "Jij: X in vakje 6. Je hebt gewonnen. gewonnen 1, verloren 0, gelijk spel 0. "
-                                             "De computer: O in vakje 1." };
+                                             "Jij zet X in vakje 4, de computer O in vakje 1.",
+                                             "Jij zet X in vakje 5, de computer O in vakje 3.",
+                                             "Jij zet X in vakje 6. Je hebt gewonnen. gewonnen 1, verloren 0, gelijk spel 0. "
+                                             "De computer zet O in vakje 1." };
         QTest::newRow("lost") << "X" << false << 3 << QList<int>{ 1, 3, 2 }
                               << QStringList{ "De match begint. Jij speelt met X.",
-                                              "Jij: X in vakje 2. De computer: O in vakje 5.",
-                                              "Jij: X in vakje 4. De computer: O in vakje 1.",
-                                              "Jij: X in vakje 3. De computer: O in vakje 9. Je hebt verloren. "
+                                              "Jij zet X in vakje 2, de computer O in vakje 5.",
+                                              "Jij zet X in vakje 4, de computer O in vakje 1.",
+                                              "Jij zet X in vakje 3, de computer O in vakje 9. Je hebt verloren. "
                                               "gewonnen 0, verloren 1, gelijk spel 0." };
         QTest::newRow("drawn") << "X" << false << 3 << QList<int>{ 0, 1, 6, 5, 7 }
                                << QStringList{ "De match begint. Jij speelt met X.",
-                                               "Jij: X in vakje 1. De computer: O in vakje 5.",
-                                               "Jij: X in vakje 2. De computer: O in vakje 3.",
-                                               "Jij: X in vakje 7. De computer: O in vakje 4.",
-                                               "Jij: X in vakje 6. De computer: O in vakje 9.",
-                                               "Jij: X in vakje 8. Gelijk spel. gewonnen 0, verloren 0, gelijk spel 1. "
-                                               "De computer: O in vakje 5." };
+                                               "Jij zet X in vakje 1, de computer O in vakje 5.",
+                                               "Jij zet X in vakje 2, de computer O in vakje 3.",
+                                               "Jij zet X in vakje 7, de computer O in vakje 4.",
+                                               "Jij zet X in vakje 6, de computer O in vakje 9.",
+                                               "Jij zet X in vakje 8. Gelijk spel. gewonnen 0, verloren 0, gelijk spel 1. "
+                                               "De computer zet O in vakje 5." };
         QTest::newRow("taken cell") << "X" << false << 3 << QList<int>{ 4, 4 }
                                     << QStringList{ "De match begint. Jij speelt met X.",
-                                                    "Jij: X in vakje 5. De computer: O in vakje 1.",
+                                                    "Jij zet X in vakje 5, de computer O in vakje 1.",
                                                     "Vakje 5 is al bezet." };
         QTest::newRow("computer opens") << "X" << true << 3 << QList<int>{ 0 }
-                                        << QStringList{ "De match begint. Jij speelt met X. De computer: O in vakje 5.",
-                                                        "Jij: X in vakje 1. De computer: O in vakje 3." };
+                                        << QStringList{ "De match begint. Jij speelt met X. De computer zet O in vakje 5.",
+                                                        "Jij zet X in vakje 1, de computer O in vakje 3." };
         // Playing O, the captions change places; the score is still read as the child's.
         QTest::newRow("O won") << "O" << false << 1 << QList<int>{ 3, 4, 5 }
                                << QStringList{ "De match begint. Jij speelt met O.",
-                                               "Jij: O in vakje 4. De computer: X in vakje 1.",
-                                               "Jij: O in vakje 5. De computer: X in vakje 3.",
-                                               "Jij: O in vakje 6. Je hebt gewonnen. gewonnen 1, verloren 0, gelijk spel 0. "
-                                               "De computer: X in vakje 1." };
+                                               "Jij zet O in vakje 4, de computer X in vakje 1.",
+                                               "Jij zet O in vakje 5, de computer X in vakje 3.",
+                                               "Jij zet O in vakje 6. Je hebt gewonnen. gewonnen 1, verloren 0, gelijk spel 0. "
+                                               "De computer zet X in vakje 1." };
     }
 
     void spokenTurns()
@@ -259,8 +259,8 @@ private Q_SLOTS:
         QCOMPARE(f.app.messages.boxes.size(), std::size_t{ 21 });
         const QString last = f.app.announcer.sentences.last();
         QVERIFY2(last.endsWith(QStringLiteral(
-                     "Alle spelletjes zijn gespeeld: de computer wint de match, 20 tegen 0. "
-                     "Druk op F10 voor het menu: opnieuw spelen, ander spel of stoppen.")),
+                     "Alle spelletjes zijn gespeeld. De computer wint de match, 20 tegen 0. "
+                     "Druk op F10 voor het menu met opnieuw spelen, ander spel of stoppen.")),
                  qPrintable(last));
     }
 
@@ -298,7 +298,7 @@ private Q_SLOTS:
         slider->setFocus();
         QTest::keyClick(slider, Qt::Key_Left);
         QCOMPARE(slider->value(), 3);
-        QCOMPARE(f.app.announcer.take(), QStringList{ QStringLiteral("Gemiddeld - je maakt een redelijke kans !") });
+        QCOMPARE(f.app.announcer.take(), QStringList{ QStringLiteral("Gemiddeld, je maakt een redelijke kans !") });
     }
 
     void matchEndsAfterExactlyTwentyGamesWithOneResult_data()

@@ -24,6 +24,7 @@ struct Fixture {
                               : static_cast<GameCoreScreen &>(app.screens.fresh<frmOxo4>()))
     {
         app.screens.show(screen);
+        app.settle();
     }
     template <class T = QWidget> T *w(const QString &name) const { return control<T>(screen, name); }
     QString text(const char *name) const { return w<QLabel>(QString::fromLatin1(name))->text(); }
@@ -126,63 +127,88 @@ private Q_SLOTS:
     }
 
     // What a screen reader hears, one sentence an event: "Starten", each click (the child's
-    // move and the computer's answer together), each clock tick that ends a game.
+    // move and the computer's answer together), each clock tick that ends a game. Variant 2's
+    // clock runs while they are spoken: its sentences are as short as they can be, and the
+    // last turn, how the game ended and the score are read with the end box, before the next
+    // game's clock starts at OK (withBoxes: each box's text, then what is read with it).
     void heard_data()
     {
         QTest::addColumn<int>("variant");
         QTest::addColumn<QList<int>>("clicks");
         QTest::addColumn<int>("waitMs");
         QTest::addColumn<QStringList>("sentences");
+        QTest::addColumn<QStringList>("withBoxes");
 
-        const QString start2 = QStringLiteral("De match begint. Jij speelt met X. Je hebt 6 seconden voor elke zet.");
+        const auto row2 = [](const char *name) {
+            return &QTest::newRow(qPrintable(QStringLiteral("variant 2: %1").arg(QLatin1String(name))));
+        };
+        const QString open2 = QStringLiteral(
+            "Tegen de tijd. Je speelt met X tegen de computer. Kies de tijd voor elke zet en druk op Starten. "
+            "Tijdens het spel zegt de letter T hoeveel tijd je nog hebt, en in de laatste drie seconden tikt de klok.");
+        const QString start2 = QStringLiteral("Start. 6 seconden per zet.");
+        *row2("a turn is both moves") << 2 << QList<int>{ 4 } << 0 << QStringList{ open2, start2, "X 5, O 1." }
+                                      << QStringList{};
+        *row2("a taken cell is told") << 2 << QList<int>{ 4, 0, 4 } << 0
+                                      << QStringList{ open2, start2, "X 5, O 1.", "1 is bezet.", "5 is bezet." }
+                                      << QStringList{};
+        *row2("a win, the score, then the computer's opening")
+            << 2 << QList<int>{ 4, 8, 2, 6 } << 0
+            << QStringList{ open2, start2, "X 5, O 1.", "X 9, O 2.", "X 3, O 6.", "Nieuw spel. X 3 voor jou, O 4." }
+            << QStringList{ "Jij wint deze beurt ! X 7. Gewonnen. Jij 1, computer 0, gelijk 0." };
+        *row2("a loss, the score, then the child begins")
+            << 2 << QList<int>{ 1, 3, 8, 5 } << 0
+            << QStringList{ open2, start2, "X 2, O 1.", "X 4, O 3.", "X 9, O 5.", "Jij begint." }
+            << QStringList{ "De computer wint ! X 6, O 7. Verloren. Jij 0, computer 1, gelijk 0." };
+        *row2("a draw on the ninth cell")
+            << 2 << QList<int>{ 4, 2, 3, 7, 8 } << 0
+            << QStringList{ open2, start2, "X 5, O 1.", "X 3, O 7.", "X 4, O 6.", "X 8, O 2.",
+                            "Nieuw spel. X 2 voor jou, O 3." }
+            << QStringList{ "Niemand wint ! X 9. Gelijk. Jij 0, computer 0, gelijk 1." };
+        *row2("the time runs out") << 2 << QList<int>{} << 6100 << QStringList{ open2, start2, "Jij begint." }
+                                   << QStringList{ "De computer wint ! Tijd om. Verloren. Jij 0, computer 1, gelijk 0." };
+        *row2("the time runs out after a turn")
+            << 2 << QList<int>{ 4 } << 6100 << QStringList{ open2, start2, "X 5, O 1.", "Jij begint." }
+            << QStringList{ "De computer wint ! Tijd om. Verloren. Jij 0, computer 1, gelijk 0." };
+
+        const auto row4 = [](const char *name) {
+            return &QTest::newRow(qPrintable(QStringLiteral("variant 4: %1").arg(QLatin1String(name))));
+        };
         const QString start4 = QStringLiteral("De match begint. Jij speelt met X.");
-        for (int v : { 2, 4 }) {
-            const auto row = [v](const char *name) {
-                return &QTest::newRow(qPrintable(QStringLiteral("variant %1: %2").arg(v).arg(QLatin1String(name))));
-            };
-            const QString start = v == 2 ? start2 : start4;
-            *row("a turn is both moves") << v << QList<int>{ 4 } << 0
-                                        << QStringList{ start, "Jij: X in vakje 5. De computer: O in vakje 1." };
-            *row("a taken cell is told") << v << QList<int>{ 4, 0, 4 } << 0
-                                         << QStringList{ start, "Jij: X in vakje 5. De computer: O in vakje 1.",
-                                                         "Vakje 1 is al bezet.", "Vakje 5 is al bezet." };
-            *row("a win, the score, then the computer's opening")
-                << v << QList<int>{ 4, 8, 2, 6 } << 0
-                << QStringList{ start, "Jij: X in vakje 5. De computer: O in vakje 1.",
-                                "Jij: X in vakje 9. De computer: O in vakje 2.",
-                                "Jij: X in vakje 3. De computer: O in vakje 6.",
-                                "Jij: X in vakje 7. Je hebt gewonnen. gewonnen 1, verloren 0, gelijk spel 0. "
-                                "Nieuw spel: de computer zet voor jou X in vakje 3. De computer: O in vakje 4." };
-            *row("a loss, the score, then the child begins")
-                << v << QList<int>{ 1, 3, 8, 5 } << 0
-                << QStringList{ start, "Jij: X in vakje 2. De computer: O in vakje 1.",
-                                "Jij: X in vakje 4. De computer: O in vakje 3.",
-                                "Jij: X in vakje 9. De computer: O in vakje 5.",
-                                "Jij: X in vakje 6. De computer: O in vakje 7. Je hebt verloren. "
-                                "gewonnen 0, verloren 1, gelijk spel 0. Nieuw spel: jij begint." };
-            *row("a draw on the ninth cell")
-                << v << QList<int>{ 4, 2, 3, 7, 8 } << 0
-                << QStringList{ start, "Jij: X in vakje 5. De computer: O in vakje 1.",
-                                "Jij: X in vakje 3. De computer: O in vakje 7.",
-                                "Jij: X in vakje 4. De computer: O in vakje 6.",
-                                "Jij: X in vakje 8. De computer: O in vakje 2.",
-                                "Jij: X in vakje 9. Gelijk spel. gewonnen 0, verloren 0, gelijk spel 1. "
-                                "Nieuw spel: de computer zet voor jou X in vakje 2. De computer: O in vakje 3." };
-            if (v == 2) {
-                *row("the time runs out") << v << QList<int>{} << 6100
-                                          << QStringList{ start, "De tijd is om. Je hebt verloren. "
-                                                                 "gewonnen 0, verloren 1, gelijk spel 0. "
-                                                                 "Nieuw spel: jij begint." };
-                *row("the time runs out after a turn")
-                    << v << QList<int>{ 4 } << 6100
-                    << QStringList{ start, "Jij: X in vakje 5. De computer: O in vakje 1.",
-                                    "De tijd is om. Je hebt verloren. gewonnen 0, verloren 1, gelijk spel 0. "
-                                    "Nieuw spel: jij begint." };
-            } else {
-                *row("no clock runs out") << v << QList<int>{ 4 } << 600000
-                                          << QStringList{ start, "Jij: X in vakje 5. De computer: O in vakje 1." };
-            }
-        }
+        *row4("a turn is both moves") << 4 << QList<int>{ 4 } << 0
+                                      << QStringList{ start4, "Jij zet X in vakje 5, de computer O in vakje 1." }
+                                      << QStringList{};
+        *row4("a taken cell is told") << 4 << QList<int>{ 4, 0, 4 } << 0
+                                      << QStringList{ start4, "Jij zet X in vakje 5, de computer O in vakje 1.",
+                                                      "Vakje 1 is al bezet.", "Vakje 5 is al bezet." }
+                                      << QStringList{};
+        *row4("a win, the score, then the computer's opening")
+            << 4 << QList<int>{ 4, 8, 2, 6 } << 0
+            << QStringList{ start4, "Jij zet X in vakje 5, de computer O in vakje 1.",
+                            "Jij zet X in vakje 9, de computer O in vakje 2.",
+                            "Jij zet X in vakje 3, de computer O in vakje 6.",
+                            "Jij zet X in vakje 7. Je hebt gewonnen. gewonnen 1, verloren 0, gelijk spel 0. "
+                            "Nieuw spel. De computer zet voor jou X in vakje 3 en voor zichzelf O in vakje 4." }
+            << QStringList{ "Jij wint deze beurt !" };
+        *row4("a loss, the score, then the child begins")
+            << 4 << QList<int>{ 1, 3, 8, 5 } << 0
+            << QStringList{ start4, "Jij zet X in vakje 2, de computer O in vakje 1.",
+                            "Jij zet X in vakje 4, de computer O in vakje 3.",
+                            "Jij zet X in vakje 9, de computer O in vakje 5.",
+                            "Jij zet X in vakje 6, de computer O in vakje 7. Je hebt verloren. "
+                            "gewonnen 0, verloren 1, gelijk spel 0. Nieuw spel. Jij begint." }
+            << QStringList{ "De computer wint !" };
+        *row4("a draw on the ninth cell")
+            << 4 << QList<int>{ 4, 2, 3, 7, 8 } << 0
+            << QStringList{ start4, "Jij zet X in vakje 5, de computer O in vakje 1.",
+                            "Jij zet X in vakje 3, de computer O in vakje 7.",
+                            "Jij zet X in vakje 4, de computer O in vakje 6.",
+                            "Jij zet X in vakje 8, de computer O in vakje 2.",
+                            "Jij zet X in vakje 9. Gelijk spel. gewonnen 0, verloren 0, gelijk spel 1. "
+                            "Nieuw spel. De computer zet voor jou X in vakje 2 en voor zichzelf O in vakje 3." }
+            << QStringList{ "Niemand wint !" };
+        *row4("no clock runs out") << 4 << QList<int>{ 4 } << 600000
+                                   << QStringList{ start4, "Jij zet X in vakje 5, de computer O in vakje 1." }
+                                   << QStringList{};
     }
     void heard()
     {
@@ -190,6 +216,7 @@ private Q_SLOTS:
         QFETCH(QList<int>, clicks);
         QFETCH(int, waitMs);
         QFETCH(QStringList, sentences);
+        QFETCH(QStringList, withBoxes);
 
         Fixture f(variant);
         f.start();
@@ -197,6 +224,10 @@ private Q_SLOTS:
             click(f.cell(k));
         f.app.advance(waitMs);
         QCOMPARE(f.app.announcer.take(), sentences);
+        QStringList read;
+        for (const ShownBox &b : f.app.messages.boxes)
+            read << (b.spoken.isEmpty() ? b.text : b.text + u' ' + b.spoken);
+        QCOMPARE(read, withBoxes);
     }
 
     // Before "Starten" a cell takes no mark; the child hears what to do first.
@@ -210,6 +241,7 @@ private Q_SLOTS:
     {
         QFETCH(int, variant);
         Fixture f(variant);
+        f.app.announcer.take(); // variant 2 tells how it is played as it opens
         click(f.cell(4));
         QCOMPARE(f.app.announcer.take(), QStringList{ QStringLiteral("Druk eerst op Starten.") });
         QCOMPARE(f.screen.bord(), Board());
@@ -221,18 +253,26 @@ private Q_SLOTS:
         QTest::addColumn<bool>("fifty");
         QTest::addColumn<QString>("picture");
         QTest::addColumn<QString>("scores");
-        QTest::addColumn<QString>("heardLast"); // the last game's last turn, its end and the match's
+        // The last sentence heard: on variant 4 the last game's last turn, its end and the match's;
+        // variant 2 reads the last game with its box, then the match's end.
+        QTest::addColumn<QString>("heardLast");
         const QString after20 = QStringLiteral(
-            "Jij: X in vakje 4. De computer: O in vakje 6. Je hebt verloren. gewonnen 0, verloren 16, gelijk spel 4. "
-            "Alle spelletjes zijn gespeeld: de computer wint de match, 16 tegen 0. "
-            "Druk op F10 voor het menu: opnieuw spelen, ander spel of stoppen.");
+            "Jij zet X in vakje 4, de computer O in vakje 6. Je hebt verloren. gewonnen 0, verloren 16, gelijk spel 4. "
+            "Alle spelletjes zijn gespeeld. De computer wint de match, 16 tegen 0. "
+            "Druk op F10 voor het menu met opnieuw spelen, ander spel of stoppen.");
         const QString after50 = QStringLiteral(
-            "Jij: X in vakje 4. De computer: O in vakje 6. Je hebt verloren. gewonnen 0, verloren 40, gelijk spel 10. "
-            "Alle spelletjes zijn gespeeld: de computer wint de match, 40 tegen 0. "
-            "Druk op F10 voor het menu: opnieuw spelen, ander spel of stoppen.");
-        QTest::newRow("variant 2, 20 games") << 2 << false << "imgOxo2" << "0/16/4" << after20;
+            "Jij zet X in vakje 4, de computer O in vakje 6. Je hebt verloren. gewonnen 0, verloren 40, gelijk spel 10. "
+            "Alle spelletjes zijn gespeeld. De computer wint de match, 40 tegen 0. "
+            "Druk op F10 voor het menu met opnieuw spelen, ander spel of stoppen.");
+        QTest::newRow("variant 2, 20 games")
+            << 2 << false << "imgOxo2" << "0/16/4"
+            << "Alle spelletjes zijn gespeeld. De computer wint de match, 16 tegen 0. Druk op F10 voor het menu met "
+               "opnieuw spelen, ander spel of stoppen.";
         QTest::newRow("variant 4, 20 games") << 4 << false << "imgOxo" << "0/16/4" << after20;
-        QTest::newRow("variant 2, 50 games") << 2 << true << "imgOxo2" << "0/40/10" << after50;
+        QTest::newRow("variant 2, 50 games")
+            << 2 << true << "imgOxo2" << "0/40/10"
+            << "Alle spelletjes zijn gespeeld. De computer wint de match, 40 tegen 0. Druk op F10 voor het menu met "
+               "opnieuw spelen, ander spel of stoppen.";
         QTest::newRow("variant 4, 50 games") << 4 << true << "imgOxo" << "0/40/10" << after50;
     }
     void lastGameEndsTheMatch()

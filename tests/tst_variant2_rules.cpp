@@ -119,6 +119,61 @@ private Q_SLOTS:
         QCOMPARE(n, ticks);
     }
 
+    // The time left is told, never the clock changed: a soft tick as 3, 2 and 1 second are
+    // left (never at a move's start), and whole seconds rounded up while the time runs.
+    void lastSecondsAreTicked_data()
+    {
+        QTest::addColumn<float>("limit");
+        QTest::addColumn<QList<int>>("ticks"); // the clock's ticks that sound one
+        QTest::newRow("10") << 10.0f << QList<int>{ 70, 80, 90 };
+        QTest::newRow("6") << 6.0f << QList<int>{ 30, 40, 50 };
+        QTest::newRow("3: none at the start") << 3.0f << QList<int>{ 10, 20 };
+        QTest::newRow("2.5") << 2.5f << QList<int>{ 5, 15 };
+        QTest::newRow("2.2") << 2.2f << QList<int>{ 2, 12 };
+        QTest::newRow("2") << 2.0f << QList<int>{ 10 };
+        QTest::newRow("0.5: none") << 0.5f << QList<int>{};
+    }
+    void lastSecondsAreTicked()
+    {
+        QFETCH(float, limit);
+        QFETCH(QList<int>, ticks);
+        QList<int> heard;
+        float t = 0;
+        for (int n = 1; !oxo2::TijdOm(t, limit) && n < 1000; ++n) {
+            const float before = t;
+            t = oxo2::VolgendeTijd(t);
+            if (oxo2::TikBij(before, t, limit))
+                heard << n;
+        }
+        QCOMPARE(heard, ticks);
+    }
+
+    void secondsLeftAsACountdownSaysThem_data()
+    {
+        QTest::addColumn<float>("limit");
+        QTest::addColumn<int>("ticks"); // of the clock, from the move's start
+        QTest::addColumn<int>("seconds");
+        QTest::newRow("6, at the start") << 6.0f << 0 << 6;
+        QTest::newRow("6, 2.5 gone") << 6.0f << 25 << 4;
+        QTest::newRow("6, 3 gone") << 6.0f << 30 << 3;
+        QTest::newRow("6, 5.1 gone") << 6.0f << 51 << 1;
+        QTest::newRow("6, a hair before time-up") << 6.0f << 60 << 1;
+        QTest::newRow("6, time up") << 6.0f << 61 << 0;
+        QTest::newRow("3, a hair before time-up") << 3.0f << 30 << 1;
+        QTest::newRow("10, 0.1 gone") << 10.0f << 1 << 10;
+        QTest::newRow("2.5, 0.4 gone") << 2.5f << 4 << 3;
+    }
+    void secondsLeftAsACountdownSaysThem()
+    {
+        QFETCH(float, limit);
+        QFETCH(int, ticks);
+        QFETCH(int, seconds);
+        float t = 0;
+        for (int n = 0; n < ticks; ++n)
+            t = oxo2::VolgendeTijd(t);
+        QCOMPARE(oxo2::SecondenOver(t, limit), seconds);
+    }
+
     void timeField_data()
     {
         QTest::addColumn<QString>("text");

@@ -1,6 +1,7 @@
 // Variant 2 through its controls: the screen at load, the time setting and the move clock
 // on virtual time.
 #include "platform/Controls.h"
+#include "support/KeyboardTools.h"
 #include "support/TestApp.h"
 #include "variant2/MarkCell.h"
 #include "variant2/frmOxo2.h"
@@ -16,7 +17,12 @@ using namespace kruizel::test;
 namespace {
 
 struct Fixture {
-    Fixture() : random{ 0.5 }, app(&random), screen(app.screens.fresh<frmOxo2>()) { app.screens.show(screen); }
+    Fixture() : random{ 0.5 }, app(&random), screen(app.screens.fresh<frmOxo2>())
+    {
+        app.screens.show(screen);
+        app.settle();
+        opened = app.announcer.take();
+    }
     template <class T = QWidget> T *w(const char *name) const { return control<T>(screen, QString::fromLatin1(name)); }
     QString text(const char *name) const { return w<QLabel>(name)->text(); }
     void start() const { click(w("cmdStarten")); }
@@ -25,6 +31,7 @@ struct Fixture {
     ScriptedRandom random;
     TestApp app;
     frmOxo2 &screen;
+    QStringList opened; // what the screen said as it opened
 };
 
 } // namespace
@@ -140,8 +147,7 @@ private Q_SLOTS:
         QString shownWhileOpen;
         f.app.messages.whileOpen = [&](const ShownBox &) { shownWhileOpen = f.text("lblTijd"); };
         f.start();
-        QCOMPARE(f.app.announcer.take(),
-                 QStringList{ "De match begint. Jij speelt met X. Je hebt " + heardLimit + " voor elke zet." });
+        QCOMPARE(f.app.announcer.take(), QStringList{ "Start. " + heardLimit + " per zet." });
         QCOMPARE(f.w<QLineEdit>("txtTijd")->text(), field);
         QVERIFY(f.w("lblTijd")->isVisibleTo(&f.screen));
         QVERIFY(!f.w("txtTijd")->isVisibleTo(&f.screen));
@@ -156,9 +162,9 @@ private Q_SLOTS:
         f.app.advance(100);
         QCOMPARE(f.app.messages.texts(), QStringList{ QStringLiteral("De computer wint !") });
         // The clock's own ticks say nothing; the one that runs out tells the loss and the score.
-        QCOMPARE(f.app.announcer.take(),
-                 QStringList{ "De tijd is om. Je hebt verloren. gewonnen 0, verloren 1, gelijk spel 0. "
-                              "Nieuw spel: jij begint." });
+        // The loss is read with its box, before the next clock starts; after it, who begins.
+        QCOMPARE(f.app.messages.boxes.front().spoken, QStringLiteral("Tijd om. Verloren. Jij 0, computer 1, gelijk 0."));
+        QCOMPARE(f.app.announcer.take(), QStringList{ "Jij begint." });
         QCOMPARE(shownWhileOpen, timeUp);
         QCOMPARE(f.text("lblTijd"), timeUp);
         QCOMPARE(f.text("lblScore2"), QStringLiteral("1"));
@@ -181,13 +187,145 @@ private Q_SLOTS:
         QVERIFY(f.screen.match().isOver());
         const QStringList heard = f.app.announcer.take();
         QCOMPARE(heard.size(), 21);
-        QCOMPARE(heard[19], QStringLiteral("De tijd is om. Je hebt verloren. gewonnen 0, verloren 19, gelijk spel 0. "
-                                           "Nieuw spel: jij begint."));
-        QCOMPARE(heard[20], QStringLiteral("De tijd is om. Je hebt verloren. gewonnen 0, verloren 20, gelijk spel 0. "
-                                           "Alle spelletjes zijn gespeeld: de computer wint de match, 20 tegen 0. "
-                                           "Druk op F10 voor het menu: opnieuw spelen, ander spel of stoppen."));
+        QCOMPARE(heard[19], QStringLiteral("Jij begint."));
+        QCOMPARE(heard[20], QStringLiteral("Alle spelletjes zijn gespeeld. De computer wint de match, 20 tegen 0. "
+                                           "Druk op F10 voor het menu met opnieuw spelen, ander spel of stoppen."));
+        QCOMPARE(f.app.messages.boxes[19].spoken, QStringLiteral("Tijd om. Verloren. Jij 0, computer 20, gelijk 0."));
         f.app.advance(60000);
         QVERIFY(f.app.announcer.take().isEmpty());
+    }
+
+    // Each of a move's last three seconds begins with a soft tick, heard by every child: at 3,
+    // 2 and 1 second left, never at the move's start, again from the start after a mark.
+    void theLastThreeSecondsTick_data()
+    {
+        QTest::addColumn<int>("slider");    // 0: leave the slider
+        QTest::addColumn<QString>("typed"); // empty: type nothing
+        QTest::addColumn<int>("clickAtMs"); // a move at this time after "Starten"; 0: none
+        QTest::addColumn<int>("untilMs");   // how long the test listens
+        QTest::addColumn<QList<int>>("ticks"); // ms after "Starten"
+        QTest::newRow("10 seconds") << 10 << "" << 0 << 9990 << QList<int>{ 7000, 8000, 9000 };
+        QTest::newRow("6 seconds, as loaded") << 0 << "" << 0 << 5990 << QList<int>{ 3000, 4000, 5000 };
+        QTest::newRow("3 seconds: no tick at the start") << 0 << "3" << 0 << 2990 << QList<int>{ 1000, 2000 };
+        QTest::newRow("2.5 seconds") << 0 << "2.5" << 0 << 2490 << QList<int>{ 500, 1500 };
+        QTest::newRow("2 seconds: the last second only") << 2 << "" << 0 << 1990 << QList<int>{ 1000 };
+        QTest::newRow("a move starts the count again")
+            << 0 << "" << 3500 << 9490 << QList<int>{ 3000, 6500, 7500, 8500 };
+    }
+    void theLastThreeSecondsTick()
+    {
+        QFETCH(int, slider);
+        QFETCH(QString, typed);
+        QFETCH(int, clickAtMs);
+        QFETCH(int, untilMs);
+        QFETCH(QList<int>, ticks);
+        Fixture f;
+        if (slider)
+            f.w<QScrollBar>("scrNiveau")->setValue(slider);
+        if (!typed.isEmpty())
+            f.w<QLineEdit>("txtTijd")->setText(typed);
+        f.app.advance(5000); // nothing ticks before "Starten"
+        QVERIFY(f.app.beeper.tickedAt.empty());
+        const std::int64_t start = f.app.scheduler.now();
+        f.start();
+        if (clickAtMs) {
+            f.app.advance(clickAtMs);
+            click(f.w("picVakje0"));
+        }
+        f.app.advance(untilMs - clickAtMs);
+        QVERIFY(f.app.messages.boxes.empty());
+        QList<int> heard;
+        for (std::int64_t t : f.app.beeper.tickedAt)
+            heard << int(t - start);
+        QCOMPARE(heard, ticks);
+        // A tick is no beep.
+        QCOMPARE(f.app.beeper.count, 0);
+    }
+
+    // No tick while a game's end box is open, nor after the match.
+    void noTickBetweenGamesOrAfterTheMatch()
+    {
+        Fixture f;
+        f.w<QScrollBar>("scrNiveau")->setValue(2);
+        f.app.messages.readingMs = 4000;
+        f.start();
+        f.app.advance(20 * (2000 + 4000));
+        QVERIFY(f.screen.match().isOver());
+        // One tick a game, a second before its time-up, however long the box was read.
+        QCOMPARE(f.app.beeper.tickedAt.size(), std::size_t(20));
+        for (std::size_t g = 1; g < 20; ++g)
+            QCOMPARE(f.app.beeper.tickedAt[g] - f.app.beeper.tickedAt[g - 1], std::int64_t(2000 + 4000));
+        f.app.advance(60000);
+        QCOMPARE(f.app.beeper.tickedAt.size(), std::size_t(20));
+    }
+
+    // T tells how much time is left, in whole seconds rounded up as a countdown says them;
+    // before "Starten", that the clock does not run yet and the time each move will get.
+    void timeLeftOnT_data()
+    {
+        QTest::addColumn<int>("slider"); // 0: leave the slider
+        QTest::addColumn<int>("waitMs"); // after "Starten"; -1: before it
+        QTest::addColumn<QString>("heard");
+        QTest::newRow("before Starten") << 0 << -1 << "De klok loopt nog niet. Je krijgt 6 seconden voor elke zet.";
+        QTest::newRow("before Starten, the slider at 10")
+            << 10 << -1 << "De klok loopt nog niet. Je krijgt 10 seconden voor elke zet.";
+        QTest::newRow("at the start") << 0 << 0 << "nog 6 seconden";
+        QTest::newRow("after 2.5 seconds") << 0 << 2500 << "nog 4 seconden";
+        QTest::newRow("after 3 seconds") << 0 << 3000 << "nog 3 seconden";
+        QTest::newRow("after 5.1 seconds") << 0 << 5100 << "nog 1 seconde";
+        QTest::newRow("10 seconds, 9.9 gone") << 10 << 9900 << "nog 1 seconde";
+    }
+    void timeLeftOnT()
+    {
+        QFETCH(int, slider);
+        QFETCH(int, waitMs);
+        QFETCH(QString, heard);
+        Fixture f;
+        QVERIFY(showInFront(f.app, f.screen));
+        if (slider)
+            f.w<QScrollBar>("scrNiveau")->setValue(slider);
+        if (waitMs >= 0) {
+            QVERIFY(tabTo(QStringLiteral("cmdStarten")));
+            press(Qt::Key_Space);
+            f.app.advance(waitMs);
+        }
+        f.app.announcer.take();
+        press(Qt::Key_T);
+        f.app.settle();
+        QCOMPARE(f.app.announcer.take(), QStringList{ heard });
+        // Asking takes no time off the clock.
+        QVERIFY(f.app.messages.boxes.empty());
+    }
+
+    // In the time field T is a letter like any other; after the match the key says so.
+    void tInTheFieldAndAfterTheMatch()
+    {
+        Fixture f;
+        QVERIFY(showInFront(f.app, f.screen));
+        QVERIFY(tabTo(QStringLiteral("txtTijd")));
+        press(Qt::Key_End);
+        press(Qt::Key_T);
+        f.app.settle();
+        QCOMPARE(f.w<QLineEdit>("txtTijd")->text(), QStringLiteral("6t"));
+        QCOMPARE(f.app.announcer.take(), QStringList{});
+        f.w<QScrollBar>("scrNiveau")->setValue(2);
+        QVERIFY(tabTo(QStringLiteral("cmdStarten")));
+        press(Qt::Key_Space);
+        f.app.advance(20 * 2000);
+        QVERIFY(f.screen.match().isOver());
+        f.app.announcer.take();
+        press(Qt::Key_T);
+        f.app.settle();
+        QCOMPARE(f.app.announcer.take(), QStringList{ "De match is voorbij." });
+    }
+
+    // What the screen says as it opens: how it is played by ear, with the key that tells the time.
+    void opensWithHowItIsPlayedByEar()
+    {
+        Fixture f;
+        QCOMPARE(f.opened, QStringList{ "Tegen de tijd. Je speelt met X tegen de computer. Kies de tijd voor elke zet en "
+                                        "druk op Starten. Tijdens het spel zegt de letter T hoeveel tijd je nog hebt, en "
+                                        "in de laatste drie seconden tikt de klok." });
     }
 
     void everyMarkSetsTheClockBack()

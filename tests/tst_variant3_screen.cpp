@@ -444,31 +444,31 @@ private Q_SLOTS:
         const QString start = QStringLiteral("De match begint. Jij speelt met X.");
         QTest::newRow("a turn is both moves")
             << QList<double>{ drawFor(0) } << QList<int>{ 4 }
-            << QStringList{ start, "Jij: X in vakje 5. De computer: O in vakje 1." };
+            << QStringList{ start, "Jij zet X in vakje 5, de computer O in vakje 1." };
         QTest::newRow("a taken cell is told")
             << QList<double>{ drawFor(0) } << QList<int>{ 4, 4, 0 }
-            << QStringList{ start, "Jij: X in vakje 5. De computer: O in vakje 1.", "Vakje 5 is al bezet.",
+            << QStringList{ start, "Jij zet X in vakje 5, de computer O in vakje 1.", "Vakje 5 is al bezet.",
                             "Vakje 1 is al bezet." };
         QTest::newRow("a win, the score, then the child begins")
             << QList<double>{ drawFor(0), drawFor(1) } << QList<int>{ 4, 2, 6 }
-            << QStringList{ start, "Jij: X in vakje 5. De computer: O in vakje 1.",
-                            "Jij: X in vakje 3. De computer: O in vakje 2.",
-                            "Jij: X in vakje 7. Je hebt gewonnen. gewonnen 1, verloren 0, gelijk spel 0. "
-                            "Nieuw spel: jij begint." };
+            << QStringList{ start, "Jij zet X in vakje 5, de computer O in vakje 1.",
+                            "Jij zet X in vakje 3, de computer O in vakje 2.",
+                            "Jij zet X in vakje 7. Je hebt gewonnen. gewonnen 1, verloren 0, gelijk spel 0. "
+                            "Nieuw spel. Jij begint." };
         QTest::newRow("a loss, the score, then the child begins")
             << QList<double>{ drawFor(0), drawFor(1), drawFor(2) } << QList<int>{ 3, 4, 8 }
-            << QStringList{ start, "Jij: X in vakje 4. De computer: O in vakje 1.",
-                            "Jij: X in vakje 5. De computer: O in vakje 2.",
-                            "Jij: X in vakje 9. De computer: O in vakje 3. Je hebt verloren. "
-                            "gewonnen 0, verloren 1, gelijk spel 0. Nieuw spel: jij begint." };
+            << QStringList{ start, "Jij zet X in vakje 4, de computer O in vakje 1.",
+                            "Jij zet X in vakje 5, de computer O in vakje 2.",
+                            "Jij zet X in vakje 9, de computer O in vakje 3. Je hebt verloren. "
+                            "gewonnen 0, verloren 1, gelijk spel 0. Nieuw spel. Jij begint." };
         QTest::newRow("a draw on the ninth cell")
             << QList<double>{ drawFor(4), drawFor(1), drawFor(6), drawFor(5) } << QList<int>{ 0, 2, 7, 3, 8 }
-            << QStringList{ start, "Jij: X in vakje 1. De computer: O in vakje 5.",
-                            "Jij: X in vakje 3. De computer: O in vakje 2.",
-                            "Jij: X in vakje 8. De computer: O in vakje 7.",
-                            "Jij: X in vakje 4. De computer: O in vakje 6.",
-                            "Jij: X in vakje 9. Gelijk spel. gewonnen 0, verloren 0, gelijk spel 1. "
-                            "Nieuw spel: jij begint." };
+            << QStringList{ start, "Jij zet X in vakje 1, de computer O in vakje 5.",
+                            "Jij zet X in vakje 3, de computer O in vakje 2.",
+                            "Jij zet X in vakje 8, de computer O in vakje 7.",
+                            "Jij zet X in vakje 4, de computer O in vakje 6.",
+                            "Jij zet X in vakje 9. Gelijk spel. gewonnen 0, verloren 0, gelijk spel 1. "
+                            "Nieuw spel. Jij begint." };
     }
     void heardFromTheKeys()
     {
@@ -510,9 +510,9 @@ private Q_SLOTS:
         }
         QVERIFY(screen.match().isOver());
         QCOMPARE(app.announcer.take().last(),
-                 QStringLiteral("Jij: X in vakje 3. Je hebt gewonnen. gewonnen 15, verloren 5, gelijk spel 0. "
-                                "Alle spelletjes zijn gespeeld: jij wint de match, 15 tegen 5. "
-                                "Druk op F10 voor het menu: opnieuw spelen, ander spel of stoppen."));
+                 QStringLiteral("Jij zet X in vakje 3. Je hebt gewonnen. gewonnen 15, verloren 5, gelijk spel 0. "
+                                "Alle spelletjes zijn gespeeld. Jij wint de match, 15 tegen 5. "
+                                "Druk op F10 voor het menu met opnieuw spelen, ander spel of stoppen."));
         // The board under the professor says nothing more.
         for (int i = 0; i < 9; ++i)
             clickWhereItLies(screen, control(screen, QStringLiteral("imgVakje%1").arg(i)));

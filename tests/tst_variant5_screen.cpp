@@ -269,49 +269,53 @@ private Q_SLOTS:
     }
 
     // What a screen reader hears, key by key: each key is one sentence, the child's skull and
-    // the computer's answer together, a game's end with the score of the bookkeeping screen.
+    // the computer's answer together. A game's last turn, its end and the score of the
+    // bookkeeping screen are said by the next game screen once it stands in front: the screen
+    // that closes, and the pause after it, would cut them off.
     void spokenTurns_data()
     {
         QTest::addColumn<QList<int>>("keys");
         QTest::addColumn<QStringList>("heard"); // one sentence a key, nothing for a key that plays nothing
         QTest::addColumn<int>("keysOn");        // the cell (1..9) the board's keys stand on after the last key
+        QTest::addColumn<QString>("heardNext"); // what the next game screen says first; empty: the game goes on
 
         QTest::newRow("a move and the answer")
-            << QList<int>{ 5 } << QStringList{ "Jij: X in vakje 5. De computer: O in vakje 1." } << 5;
+            << QList<int>{ 5 } << QStringList{ "Jij zet X in vakje 5, de computer O in vakje 1." } << 5 << "";
         QTest::newRow("own taken cell")
             << QList<int>{ 5, 5 }
-            << QStringList{ "Jij: X in vakje 5. De computer: O in vakje 1.", "Vakje 5 is al bezet." } << 5;
+            << QStringList{ "Jij zet X in vakje 5, de computer O in vakje 1.", "Vakje 5 is al bezet." } << 5 << "";
         QTest::newRow("the computer's cell")
             << QList<int>{ 3, 5 }
-            << QStringList{ "Jij: X in vakje 3. De computer: O in vakje 5.", "Vakje 5 is al bezet." } << 3;
+            << QStringList{ "Jij zet X in vakje 3, de computer O in vakje 5.", "Vakje 5 is al bezet." } << 3 << "";
         QTest::newRow("won, with the score")
             << kWin
-            << QStringList{ "Jij: X in vakje 1. De computer: O in vakje 5.",
-                            "Jij: X in vakje 9. De computer: O in vakje 3.",
-                            "Jij: X in vakje 7. De computer: O in vakje 8.",
-                            "Jij: X in vakje 4. Je hebt gewonnen. gewonnen 1, verloren 0, gelijk spel 0." }
-            << 4;
+            << QStringList{ "Jij zet X in vakje 1, de computer O in vakje 5.",
+                            "Jij zet X in vakje 9, de computer O in vakje 3.",
+                            "Jij zet X in vakje 7, de computer O in vakje 8." }
+            << 4
+            << "Jij zet X in vakje 4. Je hebt gewonnen. gewonnen 1, verloren 0, gelijk spel 0. Een nieuw spel. Jij begint.";
         QTest::newRow("lost, with the score")
             << kLoss
-            << QStringList{ "Jij: X in vakje 1. De computer: O in vakje 5.",
-                            "Jij: X in vakje 2. De computer: O in vakje 3.",
-                            "Jij: X in vakje 4. De computer: O in vakje 7. Je hebt verloren. gewonnen 0, verloren 1, "
-                            "gelijk spel 0." }
-            << 4;
+            << QStringList{ "Jij zet X in vakje 1, de computer O in vakje 5.",
+                            "Jij zet X in vakje 2, de computer O in vakje 3." }
+            << 4
+            << "Jij zet X in vakje 4, de computer O in vakje 7. Je hebt verloren. gewonnen 0, verloren 1, gelijk spel 0. "
+               "Een nieuw spel. Jij begint.";
         QTest::newRow("drawn, with the score")
             << kDraw
-            << QStringList{ "Jij: X in vakje 5. De computer: O in vakje 1.",
-                            "Jij: X in vakje 9. De computer: O in vakje 3.",
-                            "Jij: X in vakje 2. De computer: O in vakje 8.",
-                            "Jij: X in vakje 7. De computer: O in vakje 4.",
-                            "Jij: X in vakje 6. Gelijk spel. gewonnen 0, verloren 0, gelijk spel 1." }
-            << 6;
+            << QStringList{ "Jij zet X in vakje 5, de computer O in vakje 1.",
+                            "Jij zet X in vakje 9, de computer O in vakje 3.",
+                            "Jij zet X in vakje 2, de computer O in vakje 8.",
+                            "Jij zet X in vakje 7, de computer O in vakje 4." }
+            << 6
+            << "Jij zet X in vakje 6. Gelijk spel. gewonnen 0, verloren 0, gelijk spel 1. Een nieuw spel. Jij begint.";
     }
     void spokenTurns()
     {
         QFETCH(QList<int>, keys);
         QFETCH(QStringList, heard);
         QFETCH(int, keysOn);
+        QFETCH(QString, heardNext);
         Fixture f;
         // Before "Starten" a digit says nothing; "Starten" tells which keys play.
         f.digit(5);
@@ -328,18 +332,45 @@ private Q_SLOTS:
             said << f.app.announcer.take();
         }
         QCOMPARE(said, heard);
-        if (!f.gameScreens().empty())
+        if (heardNext.isEmpty()) {
             QCOMPARE(f.game().bordToetsen()->current(), keysOn - 1);
-        // A key that plays nothing says nothing.
-        if (!f.gameScreens().empty()) {
+            // A key that plays nothing says nothing.
             f.press(Qt::Key_0);
             f.app.settle();
             QCOMPARE(f.app.announcer.take(), QStringList{});
-        } else {
-            // The next game opens on a fresh screen: the child hears that it begins.
-            f.app.advance(1000);
-            QCOMPARE(f.app.announcer.take(), QStringList{ "Een nieuw spel. Jij begint." });
+            return;
         }
+        // Nothing while the bookkeeping screen stands; the next game screen says it all.
+        QVERIFY(f.gameScreens().empty());
+        f.app.advance(999);
+        QCOMPARE(f.app.announcer.take(), QStringList{});
+        f.app.advance(1);
+        QCOMPARE(f.app.announcer.take(), QStringList{ heardNext });
+        // The first digit on the new screen plays at once.
+        f.digit(5);
+        f.app.settle();
+        QCOMPARE(QString::fromStdString(f.game().bord().toString()), QStringLiteral("O../.X./..."));
+        QCOMPARE(f.app.announcer.take(), QStringList{ "Jij zet X in vakje 5, de computer O in vakje 1." });
+    }
+
+    // A digit that reaches the bookkeeping screen once the next game screen is up (the window
+    // system hands that screen the keys a moment later) plays on the new board; during the
+    // pause itself there is no board, and a digit plays nothing.
+    void aDigitOnThePauseScreenPlaysOnceTheNextGameIsUp()
+    {
+        Fixture f;
+        f.start();
+        f.play(kWin);
+        frmOxo5Score &pause = f.score();
+        QVERIFY(pause.isVisible());
+        QTest::keyClick(&pause, Qt::Key_7);
+        f.app.advance(1000);
+        QCOMPARE(QString::fromStdString(f.game().bord().toString()), QStringLiteral(".../.../..."));
+        f.app.announcer.take();
+        QTest::keyClick(&pause, Qt::Key_7);
+        f.app.settle();
+        QCOMPARE(QString::fromStdString(f.game().bord().toString()), QStringLiteral(".../.O./X.."));
+        QCOMPARE(f.app.announcer.take(), QStringList{ "Jij zet X in vakje 7, de computer O in vakje 5." });
     }
 
     // Between two game screens of the same title the pause is named by what it shows.
@@ -350,7 +381,7 @@ private Q_SLOTS:
         f.play(kWin);
         QAccessibleInterface *pause = QAccessible::queryAccessibleInterface(&f.score());
         QVERIFY(pause);
-        QCOMPARE(pause->text(QAccessible::Name), QStringLiteral("bezig met berekenen ...."));
+        QCOMPARE(pause->text(QAccessible::Name), QStringLiteral("bezig met berekenen"));
         QCOMPARE(f.score().windowTitle(), QStringLiteral("VLINKE TAZEN - KRUIZEL 5 - DE ZEEROVERS"));
     }
 
@@ -402,9 +433,9 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("heard");
         for (const char *how : { "tap", "click" }) {
             QTest::addRow("%s on 5", how) << true << QList<int>{} << 5 << "O../.X./..."
-                                          << QStringList{ "Jij: X in vakje 5. De computer: O in vakje 1." };
+                                          << QStringList{ "Jij zet X in vakje 5, de computer O in vakje 1." };
             QTest::addRow("%s on 1", how) << true << QList<int>{} << 1 << "X../.O./..."
-                                          << QStringList{ "Jij: X in vakje 1. De computer: O in vakje 5." };
+                                          << QStringList{ "Jij zet X in vakje 1, de computer O in vakje 5." };
             QTest::addRow("%s on the computer's cell", how)
                 << true << QList<int>{ 1 } << 5 << "X../.O./..." << QStringList{ "Vakje 5 is al bezet." };
             QTest::addRow("%s before Starten", how) << false << QList<int>{} << 9 << ".../.../..." << QStringList{};
@@ -575,25 +606,25 @@ private Q_SLOTS:
         QTest::addColumn<QString>("heard"); // the match's end as a screen reader says it
 
         QTest::newRow("10 won, 9 lost: compared as numbers") << 10 << 9 << 1 << kMatchGewonnen
-            << QStringLiteral("Alle spelletjes zijn gespeeld: " "jij wint de match, 10 tegen 9."
-                              " Druk op F10 voor het menu: opnieuw spelen, ander spel of stoppen.");
+            << QStringLiteral("Alle spelletjes zijn gespeeld. " "Jij wint de match, 10 tegen 9."
+                              " Druk op F10 voor het menu met opnieuw spelen, ander spel of stoppen.");
         QTest::newRow("9 won, 10 lost") << 9 << 10 << 1 << kMatchVerloren
-            << QStringLiteral("Alle spelletjes zijn gespeeld: " "de computer wint de match, 10 tegen 9."
-                              " Druk op F10 voor het menu: opnieuw spelen, ander spel of stoppen.");
+            << QStringLiteral("Alle spelletjes zijn gespeeld. " "De computer wint de match, 10 tegen 9."
+                              " Druk op F10 voor het menu met opnieuw spelen, ander spel of stoppen.");
         QTest::newRow("7 won, 7 lost, 6 drawn") << 7 << 7 << 6 << kMatchOnbeslist
-            << QStringLiteral("Alle spelletjes zijn gespeeld: " "de match is onbeslist, 7 tegen 7."
-                              " Druk op F10 voor het menu: opnieuw spelen, ander spel of stoppen.");
+            << QStringLiteral("Alle spelletjes zijn gespeeld. " "De match is onbeslist, 7 tegen 7."
+                              " Druk op F10 voor het menu met opnieuw spelen, ander spel of stoppen.");
         QTest::newRow("all drawn") << 0 << 0 << 20 << kMatchOnbeslist
-            << QStringLiteral("Alle spelletjes zijn gespeeld: " "de match is onbeslist, 0 tegen 0."
-                              " Druk op F10 voor het menu: opnieuw spelen, ander spel of stoppen.");
+            << QStringLiteral("Alle spelletjes zijn gespeeld. " "De match is onbeslist, 0 tegen 0."
+                              " Druk op F10 voor het menu met opnieuw spelen, ander spel of stoppen.");
         // Once only the win, though more than half were drawn.
         QTest::newRow("5 won, 4 lost, 11 drawn") << 5 << 4 << 11 << kMatchGewonnen
-            << QStringLiteral("Alle spelletjes zijn gespeeld: " "jij wint de match, 5 tegen 4."
-                              " Druk op F10 voor het menu: opnieuw spelen, ander spel of stoppen.");
+            << QStringLiteral("Alle spelletjes zijn gespeeld. " "Jij wint de match, 5 tegen 4."
+                              " Druk op F10 voor het menu met opnieuw spelen, ander spel of stoppen.");
         // Level with at most half drawn: still a result.
         QTest::newRow("5 won, 5 lost, 10 drawn") << 5 << 5 << 10 << kMatchOnbeslist
-            << QStringLiteral("Alle spelletjes zijn gespeeld: " "de match is onbeslist, 5 tegen 5."
-                              " Druk op F10 voor het menu: opnieuw spelen, ander spel of stoppen.");
+            << QStringLiteral("Alle spelletjes zijn gespeeld. " "De match is onbeslist, 5 tegen 5."
+                              " Druk op F10 voor het menu met opnieuw spelen, ander spel of stoppen.");
     }
     void endOfTheMatch()
     {
@@ -614,8 +645,11 @@ private Q_SLOTS:
         f.app.messages.boxes.clear();
         f.app.announcer.take();
         f.app.advance(1000);
-        // Not yet: the box waits until the screen stands in front.
+        // Not yet: the box waits until the screen stands in front. The last game is told there,
+        // as the bookkeeping screen counted it.
         QVERIFY(f.app.messages.boxes.empty());
+        QCOMPARE(f.app.announcer.take(),
+                 QStringList{ "Jij zet X in vakje 4. Je hebt gewonnen. gewonnen 1, verloren 0, gelijk spel 0." });
         f.app.advance(20);
         QCOMPARE(f.app.messages.texts(), QStringList{ message });
         // The last screen says no new game begins: the match's end and the way on.

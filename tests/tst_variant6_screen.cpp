@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 #include <functional>
 #include <set>
@@ -329,25 +330,25 @@ private Q_SLOTS:
             // The computer's first O lands at the next tick: the start is told with it, as a
             // second sentence so soon would cut the first one short.
             << QStringList{ "",
-                            "De match begint. Jij speelt met X. De computer begint. De computer: O in vakje 1.",
+                            "De match begint. Jij speelt met X. De computer begint. De computer zet O in vakje 1.",
                             "",
-                            "Jij: X in vakje 5.",
+                            "Jij zet X in vakje 5.",
                             "",
-                            "De computer: O in vakje 2.",
+                            "De computer zet O in vakje 2.",
                             "",
-                            "Jij: X in vakje 8.",
+                            "Jij zet X in vakje 8.",
                             "", // the winning O is shown, the cell still open
-                            "De computer: O in vakje 3. Je hebt verloren. gewonnen 0, verloren 1, gelijk spel 0.",
+                            "De computer zet O in vakje 3. Je hebt verloren. gewonnen 0, verloren 1, gelijk spel 0.",
                             "Een nieuw spel. Jij begint.",
                             "",
-                            "Jij: X in vakje 1.",
-                            "Wacht even: de computer is aan de beurt.",
-                            "De computer: O in vakje 2.",
+                            "Jij zet X in vakje 1.",
+                            "Wacht even, de computer is aan de beurt.",
+                            "De computer zet O in vakje 2.",
                             "",
-                            "Jij: X in vakje 5.",
-                            "De computer: O in vakje 3.",
+                            "Jij zet X in vakje 5.",
+                            "De computer zet O in vakje 3.",
                             "",
-                            "Jij: X in vakje 9. Je hebt gewonnen. gewonnen 1, verloren 1, gelijk spel 0.",
+                            "Jij zet X in vakje 9. Je hebt gewonnen. gewonnen 1, verloren 1, gelijk spel 0.",
                             "Een nieuw spel. De computer begint." };
         // The computer's first O in cell 4 keeps its controller running: the child's win is
         // counted again at its next tick, and heard again with the score it then has.
@@ -356,31 +357,32 @@ private Q_SLOTS:
             << QStringList{ "starten", "wait 16", "board XX./O../...", "wait 84", "click 3", "wait 16", "wait 1900",
                             "wait 300" }
             << QStringList{ "",
-                            "De match begint. Jij speelt met X. De computer begint. De computer: O in vakje 4.",
+                            "De match begint. Jij speelt met X. De computer begint. De computer zet O in vakje 4.",
                             "",
                             "",
                             "",
-                            "Jij: X in vakje 3. Je hebt gewonnen. gewonnen 1, verloren 0, gelijk spel 0.",
+                            "Jij zet X in vakje 3. Je hebt gewonnen. gewonnen 1, verloren 0, gelijk spel 0.",
                             "Je hebt gewonnen. gewonnen 2, verloren 0, gelijk spel 0.",
                             "Een nieuw spel. De computer begint." };
         // The level-3 corner closes at once and is placed again at its cell timer: one mark.
         QTest::newRow("a corner is heard once")
             << 3 << 0.0 << QStringList{ "starten", "wait 16", "click 5", "wait 16", "wait 2100" }
-            << QStringList{ "", "De match begint. Jij speelt met X. De computer begint. De computer: O in vakje 1.", "",
-                            "Jij: X in vakje 5.", "De computer: O in vakje 3." };
-        // Playing itself, the computer's marks come one sentence each, two seconds apart.
+            << QStringList{ "", "De match begint. Jij speelt met X. De computer begint. De computer zet O in vakje 1.", "",
+                            "Jij zet X in vakje 5.", "De computer zet O in vakje 3." };
+        // Playing itself, the computer's marks come one sentence each, two seconds apart; the
+        // first waits until the start has been heard.
         QTest::newRow("computer against computer")
             << 1 << 0.0
             << QStringList{ "solo", "wait 2000", "wait 16", "wait 2000", "wait 16", "click 5", "wait 2000",
                             "wait 16" }
-            << QStringList{ "De match begint: de computer speelt tegen zichzelf, met X en met O. Luister maar.",
-                            "",
-                            "De computer: O in vakje 1.",
-                            "",
-                            "De computer: X in vakje 2.",
+            << QStringList{ "Computer tegen computer.",
                             "",
                             "",
-                            "De computer: O in vakje 3." };
+                            "O 1.",
+                            "X 2.",
+                            "",
+                            "",
+                            "O 3." };
     }
     void heardAsTheMarksLand()
     {
@@ -423,9 +425,10 @@ private Q_SLOTS:
         QAccessibleInterface *gewoon = QAccessible::queryAccessibleInterface(f.w(QStringLiteral("cmdStarten")));
         QVERIFY(solo && gewoon);
         QCOMPARE(f.w<QPushButton>(QStringLiteral("cmdStarten2"))->text(), QStringLiteral("Starten"));
-        QCOMPARE(solo->text(QAccessible::Name), QStringLiteral("Starten: computer tegen computer"));
+        QCOMPARE(solo->text(QAccessible::Name), QStringLiteral("Starten, computer tegen computer"));
         QCOMPARE(solo->text(QAccessible::Description),
-                 QStringLiteral("Start een match waarin de computer tegen zichzelf speelt. Jij kijkt en luistert."));
+                 QStringLiteral("Start een match waarin de computer tegen zichzelf speelt. Jij kijkt en luistert. "
+                                "Elke zet hoor je als het teken en het vakje, zoals X 5."));
         QCOMPARE(gewoon->text(QAccessible::Name), QStringLiteral("Starten"));
     }
 
@@ -479,7 +482,7 @@ private Q_SLOTS:
         f.app.advance(16);
         QCOMPARE(f.board(), after);
         QCOMPARE(f.score(), score);
-        QCOMPARE(f.app.announcer.take().contains(QStringLiteral("Wacht even: de computer is aan de beurt.")), toldToWait);
+        QCOMPARE(f.app.announcer.take().contains(QStringLiteral("Wacht even, de computer is aan de beurt.")), toldToWait);
     }
 
     void playersGameEndingWhileTheControllerRunsCountsTwiceThenTheComputerOpens()
@@ -641,10 +644,10 @@ private Q_SLOTS:
             // After the box a screen reader hears the match's end and the way on.
             QCOMPARE(f.app.announcer.sentences.last(),
                      next == kEindeGewonnen
-                         ? QStringLiteral("Alle spelletjes zijn gespeeld: jij wint de match, 20 tegen 0. Druk op F10 "
-                                          "voor het menu: opnieuw spelen, ander spel of stoppen.")
-                         : QStringLiteral("Alle spelletjes zijn gespeeld: de match is onbeslist, 0 tegen 0. Druk op "
-                                          "F10 voor het menu: opnieuw spelen, ander spel of stoppen."));
+                         ? QStringLiteral("Alle spelletjes zijn gespeeld. Jij wint de match, 20 tegen 0. Druk op F10 "
+                                          "voor het menu met opnieuw spelen, ander spel of stoppen.")
+                         : QStringLiteral("Alle spelletjes zijn gespeeld. De match is onbeslist, 0 tegen 0. Druk op "
+                                          "F10 voor het menu met opnieuw spelen, ander spel of stoppen."));
             const auto heardSoFar = f.app.announcer.sentences.size();
             f.app.advance(20000);
             QCOMPARE(f.app.announcer.sentences.size(), heardSoFar);
@@ -802,6 +805,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("intervals"); // every distinct time between two moves, ms
         QTest::addColumn<QString>("results");   // every count: X, O or = (a double count twice)
         QTest::addColumn<QString>("score");
+        QTest::addColumn<QString>("heardEnd"); // the match's end as a screen reader says it
         // A seeded generator; every mark as it appears. Moves come 2016 ms apart: the cell
         // timer restarts the controller, which moves 2 s later, its cell timer one frame after.
         // At "Moeilijk" a corner chosen for X shows O first ("O7 X7", one frame apart), and a
@@ -814,7 +818,9 @@ private Q_SLOTS:
                    "O5 X9 O8 X2 O3 X7 O6 X4 O1 | X2 O1 X9 O3 X4 O6 X5 O7 X8 | O6 X9 O1 X7 O5 X4 O8 X2 O3 | "
                    "X6 O8 X3 O4 X1 O9 X7 O2 X5 | O2 X5 O7 X6 O8 X9 O3 X1 | O1 X2 O9 X5 O3 X6 O4 X7 O8 | "
                    "X1 O7 X9 O5 X3 O4 X6 | O3 X4 O5 X7 O8 X2 O1 X9 O6")
-            << QStringLiteral("2016") << QStringLiteral("= X O X O X O X O X O X = X = X X = X =") << QStringLiteral("10-5-5 of 20");
+            << QStringLiteral("2016") << QStringLiteral("= X O X O X O X O X O X = X = X X = X =") << QStringLiteral("10-5-5 of 20")
+            << QStringLiteral("Alle spelletjes zijn gespeeld. X wint de match, 10 tegen 5, en 5 keer gelijk spel. Druk op "
+                              "F10 voor het menu met opnieuw spelen, ander spel of stoppen.");
         QTest::newRow("Normaal") << 2
             << QStringLiteral("O4 X7 O5 X6 O8 X2 O3 X9 O1 | X5 O4 X3 O7 X1 O2 X9 | O4 X1 O7 X8 O9 X5 O2 X6 O3 | "
                    "X4 O6 X2 O7 X8 O5 X3 O1 X9 | O9 X1 O4 X7 O2 X5 O3 X6 O8 | X1 O3 X2 O4 X5 O8 X9 | "
@@ -823,7 +829,9 @@ private Q_SLOTS:
                    "X2 O1 X9 O3 X4 O6 X5 O8 X7 | O2 X6 O9 X1 O7 X8 O5 X3 O4 | X6 O8 X3 O9 X7 O5 X2 O1 | "
                    "X3 O1 X8 O2 X4 O5 X9 O7 X6 | O7 X5 O6 X3 O1 X4 O2 X9 O8 | X9 O2 X4 O1 X3 O6 X7 O8 X5 | "
                    "O9 X5 O3 X6 O4 X7 O8 X1 O2 | X4 O5 X8 O9 X1 O7 X3 O2 X6")
-            << QStringLiteral("2016") << QStringLiteral("= X = = = X X = O = X = = = O X = X = =") << QStringLiteral("6-2-12 of 20");
+            << QStringLiteral("2016") << QStringLiteral("= X = = = X X = O = X = = = O X = X = =") << QStringLiteral("6-2-12 of 20")
+            << QStringLiteral("Alle spelletjes zijn gespeeld. X wint de match, 6 tegen 2, en 12 keer gelijk spel. Druk op "
+                              "F10 voor het menu met opnieuw spelen, ander spel of stoppen.");
         QTest::newRow("Moeilijk") << 3
             << QStringLiteral("O3 O7 X7 O1 X2 O9 X6 O5 | O9 X9 O1 O7 X7 O8 O3 X3 O6 X5 | O3 O9 X9 O7 X5 O1 X2 O4 | "
                    "O1 X1 O7 O3 X3 O2 O9 X9 O6 X5 | O3 O1 X1 O7 X5 O9 X8 O6 | O7 X7 O3 O9 X9 O8 O1 X1 O4 X5 | "
@@ -834,7 +842,9 @@ private Q_SLOTS:
                    "O9 O3 X3 O7 X8 O1 X4 O5 | O9 X9 O1 O7 X7 O8 O3 X3 O6 X5 | O9 O1 X1 O3 X6 O7 X8 O5 | "
                    "O3 X3 O9 O7 X7 O5 X1 O2 X8 O4 X6")
             << QStringLiteral("16 2000 2016 2032") << QStringLiteral("O X O X O X O = O X O = O X O X O X O =")
-            << QStringLiteral("7-10-3 of 20");
+            << QStringLiteral("7-10-3 of 20")
+            << QStringLiteral("Alle spelletjes zijn gespeeld. O wint de match, 10 tegen 7, en 3 keer gelijk spel. Druk op "
+                              "F10 voor het menu met opnieuw spelen, ander spel of stoppen.");
     }
     void computerAgainstComputerMatch()
     {
@@ -843,6 +853,7 @@ private Q_SLOTS:
         QFETCH(QString, intervals);
         QFETCH(QString, results);
         QFETCH(QString, score);
+        QFETCH(QString, heardEnd);
         SeededRandom random(2026);
         Fixture f(&random);
         f.level(niveau);
@@ -851,6 +862,7 @@ private Q_SLOTS:
         QVERIFY(!f.w(QStringLiteral("lblBericht"))->isVisible());
 
         QStringList games{ QString() };
+        std::vector<std::pair<std::int64_t, QString>> landed; // every mark, when it landed
         QStringList gotResults;
         std::set<std::int64_t> gaps;
         std::int64_t lastMove = -1;
@@ -872,6 +884,11 @@ private Q_SLOTS:
                 if ((c == u'X' || c == u'O') && c != before[i]) {
                     const int cell = i - i / 4 + 1;
                     games.last() += (games.last().isEmpty() ? QString() : QStringLiteral(" ")) + c + QString::number(cell);
+                    // An O shown on a corner that X then takes is no mark of its own.
+                    if (!landed.empty() && landed.back().first == f.app.scheduler.now() - 16
+                        && landed.back().second.mid(1) == QString::number(cell))
+                        landed.pop_back();
+                    landed.emplace_back(f.app.scheduler.now(), c + QString::number(cell));
                     if (lastMove >= 0)
                         gaps.insert(f.app.scheduler.now() - lastMove);
                     lastMove = f.app.scheduler.now();
@@ -901,9 +918,36 @@ private Q_SLOTS:
         QCOMPARE(f.score(), score);
         QCOMPARE(f.text(QStringLiteral("lblBericht")), QStringLiteral("Alle beurten zijn gespeeld !"));
         QVERIFY(!f.screen.controleLoopt());
-        QCOMPARE(f.app.announcer.sentences.last(),
-                 QStringLiteral("Alle spelletjes zijn gespeeld. Druk op F10 voor het menu: opnieuw spelen, ander spel "
-                                "of stoppen."));
+        QCOMPARE(f.app.announcer.sentences.last(), heardEnd);
+
+        // The speech keeps up with the game: the marks are told in the order they land, each
+        // less than two and a half seconds after it landed, to the match's last.
+        std::vector<std::pair<std::int64_t, QString>> told;
+        static const QRegularExpression mark(QStringLiteral("\\b([XO]) (\\d)\\."));
+        for (const QString &line : f.app.announcer.timeline) {
+            const std::int64_t at = line.section(u' ', 0, 0).toLongLong();
+            for (const QRegularExpressionMatch &m : mark.globalMatch(line))
+                told.emplace_back(at, m.captured(1) + m.captured(2));
+        }
+        std::int64_t latest = 0;
+        std::size_t next = 0;
+        int untold = 0, untoldInARow = 0;
+        for (const auto &[at, what] : told) {
+            int skipped = 0;
+            while (next < landed.size() && landed[next].second != what)
+                ++next, ++skipped;
+            QVERIFY2(next < landed.size(), qPrintable(what));
+            untold += skipped;
+            untoldInARow = std::max(untoldInARow, skipped);
+            latest = std::max(latest, at - landed[next].first);
+            ++next;
+        }
+        // A move is left untold only when the next one overtook it before it could be spoken,
+        // never two in a row, and the match's last mark is told.
+        QVERIFY2(untoldInARow <= 1, qPrintable(QString::number(untoldInARow)));
+        QVERIFY2(untold * 10 < int(landed.size()), qPrintable(QString::number(untold)));
+        QCOMPARE(next, landed.size());
+        QVERIFY2(latest < 2500, qPrintable(QString::number(latest)));
     }
 };
 

@@ -168,8 +168,8 @@ private Q_SLOTS:
                  QStringLiteral("JIJ in vakje 6. PC in vakje 4. Je hebt verloren. gewonnen 0, verloren 20, gelijk spel "
                                 "0. Dat was het laatste spel. Kies nog een vakje voor de uitslag van de match."));
         f.app.announcer.take();
-        const QString end = QStringLiteral("Alle spelletjes zijn gespeeld: de computer wint de match, 20 tegen 0. Druk "
-                                           "op F10 voor het menu: opnieuw spelen, ander spel of stoppen.");
+        const QString end = QStringLiteral("Alle spelletjes zijn gespeeld. De computer wint de match, 20 tegen 0. Druk "
+                                           "op F10 voor het menu met opnieuw spelen, ander spel of stoppen.");
         for (int again = 0; again < 2; ++again) {
             f.play(4);
             f.app.settle();
@@ -185,12 +185,12 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("heard"); // "Starten", then a click on 0, 7 and 6, a second between
         QTest::newRow("hints on")
             << true
-            << QStringList{ "De match begint. Jij speelt met JIJ, de computer met PC. Jij begint. Tip: Gebruik het "
+            << QStringList{ "De match begint. Jij speelt met JIJ, de computer met PC. Jij begint. Een tip. Gebruik het "
                             "middelste vakje !",
                             "JIJ in vakje 1. PC in vakje 5.",
-                            "JIJ in vakje 8. PC in vakje 3. Tip: Verhinder dat de computer wint !",
+                            "JIJ in vakje 8. PC in vakje 3. Een tip. Verhinder dat de computer wint !",
                             // The threat blocked, a new one made: the hint is back.
-                            "JIJ in vakje 7. PC in vakje 4. Tip: Verhinder dat de computer wint !" };
+                            "JIJ in vakje 7. PC in vakje 4. Een tip. Verhinder dat de computer wint !" };
         QTest::newRow("hints off")
             << false
             << QStringList{ "De match begint. Jij speelt met JIJ, de computer met PC. Jij begint.",
@@ -229,12 +229,12 @@ private Q_SLOTS:
             return i ? i->text(QAccessible::Name) : QString();
         };
         QCOMPARE(f.zet(0), QStringLiteral("1"));
-        QCOMPARE(name(QStringLiteral("cmdZet0")), QStringLiteral("Zet 1: JIJ in vakje 1"));
-        QCOMPARE(name(QStringLiteral("cmdZet4")), QStringLiteral("Zet 2: PC in vakje 5"));
-        QCOMPARE(name(QStringLiteral("cmdZet8")), QStringLiteral("Vakje 9: nog geen zet"));
-        QCOMPARE(name(QStringLiteral("lblTijdTotaal")), QStringLiteral("je totale speeltijd : 3 seconden"));
+        QCOMPARE(name(QStringLiteral("cmdZet0")), QStringLiteral("Zet 1, JIJ in vakje 1"));
+        QCOMPARE(name(QStringLiteral("cmdZet4")), QStringLiteral("Zet 2, PC in vakje 5"));
+        QCOMPARE(name(QStringLiteral("cmdZet8")), QStringLiteral("Vakje 9, nog geen zet"));
+        QCOMPARE(name(QStringLiteral("lblTijdTotaal")), QStringLiteral("je totale speeltijd 3 seconden"));
         f.app.advance(2000);
-        QCOMPARE(name(QStringLiteral("lblTijdBeurt")), QStringLiteral("je tijd voor deze beurt : 5 seconden"));
+        QCOMPARE(name(QStringLiteral("lblTijdBeurt")), QStringLiteral("je tijd voor deze beurt 5 seconden"));
     }
 
     // Children double-click: the second half of a double-click on a cell is no second click,

@@ -28,7 +28,12 @@ namespace spoken {
 
 QString move(const QString &who, const QString &mark, int cell)
 {
-    return QStringLiteral("%1: %2 in vakje %3.").arg(who, mark).arg(cell + 1);
+    return QStringLiteral("%1 zet %2 in vakje %3.").arg(who, mark).arg(cell + 1);
+}
+
+QString answer(const QString &mark, int cell)
+{
+    return QStringLiteral("de computer %1 in vakje %2").arg(mark).arg(cell + 1);
 }
 
 QString gameEnd(GameEnd end)
@@ -54,17 +59,17 @@ QString matchEnd(int won, int lost)
     QString result;
     switch (matchOutcome(won, lost)) {
     case MatchOutcome::Won:
-        result = QStringLiteral("jij wint de match, %1 tegen %2.").arg(won).arg(lost);
+        result = QStringLiteral("Jij wint de match, %1 tegen %2.").arg(won).arg(lost);
         break;
     case MatchOutcome::Lost:
-        result = QStringLiteral("de computer wint de match, %1 tegen %2.").arg(lost).arg(won);
+        result = QStringLiteral("De computer wint de match, %1 tegen %2.").arg(lost).arg(won);
         break;
     case MatchOutcome::Draw:
-        result = QStringLiteral("de match is onbeslist, %1 tegen %2.").arg(won).arg(lost);
+        result = QStringLiteral("De match is onbeslist, %1 tegen %2.").arg(won).arg(lost);
         break;
     }
-    return QStringLiteral("Alle spelletjes zijn gespeeld: ") + result
-           + QStringLiteral(" Druk op F10 voor het menu: opnieuw spelen, ander spel of stoppen.");
+    return QStringLiteral("Alle spelletjes zijn gespeeld. ") + result
+           + QStringLiteral(" Druk op F10 voor het menu met opnieuw spelen, ander spel of stoppen.");
 }
 
 } // namespace spoken

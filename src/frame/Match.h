@@ -28,10 +28,13 @@ QString matchResultText(int won, int lost);
 QString helpText(const QStringList &paragraph1, const QString &paragraph4 = {});
 
 // What a screen reader says of the game, in words for the child who plays: the texts on screen
-// stay as they are.
+// stay as they are. No sentence carries a sign that a speech synthesiser reads out by name (a
+// colon, a slash, a dash, a run of dots): only words, numbers, and . , ! ?
 namespace spoken {
-// "Jij: X in vakje 5." (cell 0..8 in reading order)
+// "Jij zet X in vakje 5." (cell 0..8 in reading order)
 QString move(const QString &who, const QString &mark, int cell);
+// The computer's answer joined to the child's move: "de computer O in vakje 1".
+QString answer(const QString &mark, int cell);
 inline const QString kYou = QStringLiteral("Jij");
 inline const QString kComputer = QStringLiteral("De computer");
 enum class GameEnd { Won, Lost, Drawn };

@@ -39,4 +39,14 @@ void MuziekAanUit(ScreenRegistry &screens)
         p.play();
 }
 
+QString MuziekStand(ScreenRegistry &screens)
+{
+    const int state = speler(screens).playState();
+    if (state == MusicPlayer::kPlaying || state == MusicPlayer::kWaiting)
+        return QStringLiteral("Muziek aan");
+    if (state == MusicPlayer::kStopped)
+        return QStringLiteral("Muziek uit");
+    return {};
+}
+
 } // namespace kruizel::Muziek

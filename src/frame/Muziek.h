@@ -16,5 +16,8 @@ void StartMuziek(ScreenRegistry &screens);
 // Halts the music when it plays or waits to play, plays it when it is stopped, else does
 // nothing.
 void MuziekAanUit(ScreenRegistry &screens);
+// What the music does now, as a screen reader tells it after the switch: "Muziek aan" (it
+// plays, or waits to play), "Muziek uit", or nothing while the player is in another state.
+QString MuziekStand(ScreenRegistry &screens);
 
 } // namespace kruizel::Muziek

@@ -1,5 +1,6 @@
 #include "frame/Screen.h"
 
+#include "platform/Accessible.h"
 #include "platform/ControlLook.h"
 #include "platform/Keys.h"
 #include "platform/Touch.h"
@@ -202,6 +203,9 @@ QLabel *Screen::label(const QString &name, const QString &text, QRect twips, dou
     l->setPalette(pal);
     canvas_->place(l, twips);
     canvas_->setDesignFont(l, points, bold, underline);
+    // A caption such as "gewonnen :" or "bezig met laden ....": read in words.
+    if (spokenForm(text) != text)
+        readInWords(l);
     return l;
 }
 

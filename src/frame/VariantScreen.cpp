@@ -14,6 +14,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <array>
 
 namespace kruizel {
 
@@ -21,9 +22,23 @@ namespace {
 constexpr double kScorePoints = 20;
 } // namespace
 
+QString spelNaam(int variant)
+{
+    static const std::array<QString, 7> namen{
+        QStringLiteral("Kruizel 1 - Kleurenwissel"),   QStringLiteral("Kruizel 2 - Tegen de tijd"),
+        QStringLiteral("Kruizel 3 - Gemakkelijk"),     QStringLiteral("Kruizel 4 - Blits flitsend"),
+        QStringLiteral("Kruizel 5 - De zeerovers"),    QStringLiteral("Kruizel 6 - Met geluiden"),
+        QStringLiteral("Kruizel 7 - Onoverwinnelijk"),
+    };
+    return namen.at(static_cast<std::size_t>(variant - 1));
+}
+
 VariantScreen::VariantScreen(Context &ctx, ScreenId id, int variant, const QString &caption)
     : Screen(ctx, id, caption, bgr(kleur::Lichtgeel)), variant_(variant)
 {
+    // A screen reader names the window as the menu names the game, in words: the caption in
+    // capitals with its dashes would be read "VLINKE TAZEN min KRUIZEL 1 min ...".
+    setAccessibleName(spokenForm(spelNaam(variant)));
     lblInstellen = label(QStringLiteral("lblInstellen"), QStringLiteral("Klik om de instellingen te veranderen !"),
                          {}, 12, bgr(kleur::Donkerblauw), true, true);
     lblBeurt = label(QStringLiteral("lblBeurt"), QStringLiteral("Hoeveel beurten ?"), {}, 11, bgr(kleur::Blauwgroen),
@@ -68,7 +83,7 @@ VariantScreen::VariantScreen(Context &ctx, ScreenId id, int variant, const QStri
     for (const auto &[caption, counter] : rows) {
         readWithAnother(caption);
         setAccessibleTexts(counter, { QAccessible::StaticText,
-                                      [caption, counter] { return caption->text() + u' ' + counter->text(); },
+                                      [caption, counter] { return spokenForm(caption->text()) + u' ' + counter->text(); },
                                       {}, {}, {}, {} });
     }
     beschrijfMet(lblBeurt, { optBeurt20, optBeurt50 });
@@ -91,7 +106,7 @@ void VariantScreen::vakjesVeranderd()
 void VariantScreen::beschrijfMet(QLabel *caption, std::initializer_list<QWidget *> controls)
 {
     for (QWidget *w : controls)
-        w->setAccessibleDescription(caption->text());
+        w->setAccessibleDescription(spokenForm(caption->text()));
 }
 
 QString VariantScreen::inhoud(Mark m)
@@ -251,14 +266,34 @@ void VariantScreen::showMatchResult(int won, int lost)
         bordToetsen_->followCover();
 }
 
-void VariantScreen::announce(const QString &sentence)
+void VariantScreen::announce(const QString &sentence, Announcer::News news)
 {
-    ctx_.announcer.announce(sentence);
+    ctx_.announcer.announce(sentence, news);
 }
 
 void VariantScreen::announceMove(const QString &who, const QString &mark, int k)
 {
-    announce(spoken::move(who, mark, k));
+    if (who == spoken::kComputer)
+        announceAnswer(spoken::answer(mark, k), spoken::move(who, mark, k));
+    else
+        announceJoinable(spoken::move(who, mark, k));
+}
+
+void VariantScreen::announceJoinable(const QString &sentence)
+{
+    joinable_ = sentence.trimmed();
+    announce(joinable_);
+}
+
+void VariantScreen::announceAnswer(const QString &phrase, const QString &alone, const QString &separator)
+{
+    QString joined = joinable_;
+    if (joined.endsWith(u'.'))
+        joined.chop(1);
+    joined += separator + phrase + u'.';
+    if (joinable_.isEmpty() || !ctx_.announcer.amendLast(joinable_, joined))
+        announce(alone);
+    joinable_.clear();
 }
 
 void VariantScreen::announceGameEnd(spoken::GameEnd end)

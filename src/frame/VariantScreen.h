@@ -4,6 +4,7 @@
 #include "board/Board.h"
 #include "frame/Match.h"
 #include "frame/Screen.h"
+#include "platform/Announcer.h"
 #include "platform/BoardKeys.h"
 #include "platform/Kleuren.h"
 
@@ -16,6 +17,8 @@ class QScrollBar;
 
 namespace kruizel {
 
+// A variant's name as the menu "Ander spel" shows it: "Kruizel 1 - Kleurenwissel".
+QString spelNaam(int variant);
 
 class VariantScreen : public Screen {
 public:
@@ -66,9 +69,16 @@ protected:
 
     // What a screen reader hears as the game goes on: every sentence of one event is spoken
     // as one when the event has ended (see Announcer).
-    void announce(const QString &sentence);
-    // The child's move or the computer's, on cell k (0..8 in reading order).
+    void announce(const QString &sentence, Announcer::News news = Announcer::News::Lasting);
+    // The child's move or the computer's, on cell k (0..8 in reading order). The computer's
+    // answer in the same event joins the child's move: "Jij zet X in vakje 5, de computer O in
+    // vakje 1."
     void announceMove(const QString &who, const QString &mark, int k);
+    // A sentence that an answer in the same event may join (announceAnswer).
+    void announceJoinable(const QString &sentence);
+    // Joins `phrase` to the joinable sentence said last in this event ("X 5." and "O 7" make
+    // "X 5, O 7."), or says `alone` when another sentence came between.
+    void announceAnswer(const QString &phrase, const QString &alone, const QString &separator = QStringLiteral(", "));
     // How the game ended for the child, then the score as the scoreboard shows it now (call
     // it once the counter has been raised).
     void announceGameEnd(spoken::GameEnd end);
@@ -108,6 +118,7 @@ private:
     void ordenToetsen();
 
     int variant_;
+    QString joinable_; // the sentence an answer may join, as it was said
     // Goes with the controls when a hidden fresh screen gives them back.
     QPointer<BoardKeys> bordToetsen_;
     bool toetsenGeordend_ = false;

@@ -20,6 +20,8 @@ public:
     GameBeeper &operator=(const GameBeeper &) = delete;
 
     void beep() override { effects_.beep(); }
+    // Through the game's output alone: a soft tick is no case for the window system's bell.
+    void tick() override { effects_.tick(); }
 
 private:
     WavEffects &effects_;

@@ -140,6 +140,24 @@ EffectMixer::Frames beepFrames(int rate)
     return frames;
 }
 
+EffectMixer::Frames tickFrames(int rate)
+{
+    constexpr double kSeconds = 0.04, kHertz = 1600.0, kLoudness = 0.1;
+    constexpr double kFadeIn = 0.001, kDecay = 0.008;
+    constexpr double kTwoPi = 6.283185307179586;
+    const int n = std::max(1, int(kSeconds * rate));
+    auto frames = std::make_shared<std::vector<float>>(std::size_t(n) * 2);
+    for (int i = 0; i < n; ++i) {
+        const double t = double(i) / rate;
+        // Rises in a millisecond, then dies away; the last few milliseconds fade to nothing.
+        const double envelope = std::min({ 1.0, t / kFadeIn, (kSeconds - t) / 0.005 }) * std::exp(-t / kDecay);
+        const auto v = float(kLoudness * std::max(0.0, envelope) * std::sin(kTwoPi * kHertz * t));
+        (*frames)[std::size_t(2 * i)] = v;
+        (*frames)[std::size_t(2 * i + 1)] = v;
+    }
+    return frames;
+}
+
 // Everything here runs on the sound thread.
 class WavEffects::Engine {
 public:
@@ -168,6 +186,15 @@ public:
         mixer_->start(beep_);
         open();
         beepAsked_ = true;
+        answer(request);
+    }
+
+    void tick(quint64 request)
+    {
+        if (!tick_)
+            tick_ = tickFrames(kRate);
+        mixer_->start(tick_);
+        open();
         answer(request);
     }
 
@@ -266,6 +293,7 @@ private:
     std::map<QString, Known> known_;
     QString started_;
     EffectMixer::Frames beep_;
+    EffectMixer::Frames tick_;
     std::unique_ptr<OutputKeeper> output_;
     quint64 done_ = 0;
     bool beepAsked_ = false;
@@ -301,6 +329,13 @@ void WavEffects::beep()
     thread_.start();
     const quint64 request = ++sent_;
     thread_.post([engine = engine_, request] { engine->beep(request); });
+}
+
+void WavEffects::tick()
+{
+    thread_.start();
+    const quint64 request = ++sent_;
+    thread_.post([engine = engine_, request] { engine->tick(request); });
 }
 
 void WavEffects::take(const Report &report)

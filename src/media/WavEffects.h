@@ -65,6 +65,10 @@ EffectMixer::Frames mixerFrames(const QString &localPath, int rate, QString *why
 // The game's beep at rate: a short soft tone of 880 Hz, faded in and out so that it does not
 // click, stereo like every sound the mixer plays.
 EffectMixer::Frames beepFrames(int rate);
+// The tick of a clock that runs out: 40 ms of a wooden knock, 1600 Hz dying away fast, at a
+// third of the beep's loudness, so that it is heard under a screen reader's voice and does
+// not cover it.
+EffectMixer::Frames tickFrames(int rate);
 
 // The sound effects the game runs with. Finding, checking, reading and playing a sound all
 // happen on a thread of their own (a damaged file is named once and skipped, and not read
@@ -108,6 +112,9 @@ public:
     // off, as a beep is. Where no audio output can be opened for it, unheard is called
     // instead, on this object's thread.
     void beep();
+    // The clock's tick (tickFrames), played as the beep is; where no output can play it, it
+    // is not heard.
+    void tick();
     void setUnheardBeep(std::function<void()> unheard) { unheardBeep_ = std::move(unheard); }
 
     // The file of the sound started last, as the sound thread last said; empty before any.

@@ -5,9 +5,14 @@
 #include "platform/Touch.h"
 
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QFocusFrame>
+#include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
+#include <QRegularExpression>
+#include <QStyle>
 #include <QWidget>
 
 #include <algorithm>
@@ -166,8 +171,148 @@ public:
     }
 };
 
+QString strippedAmpersands(QString text)
+{
+    // "&&" is a shown "&"; a lone "&" marks the access key.
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(u'&');
+    text.replace(u'\x01', u'&');
+    return text;
+}
+
+// The menu or menu bar an item stands in.
+QWidget *ownerOf(QAction *a)
+{
+    for (QObject *o : a->associatedObjects())
+        if (qobject_cast<QMenu *>(o) || qobject_cast<QMenuBar *>(o))
+            return static_cast<QWidget *>(o);
+    return nullptr;
+}
+
+// A menu item whose caption carries signs a speech synthesiser reads aloud ("Muziek aan / uit"):
+// read in words, otherwise as Qt reads its own items. A press is queued, as the game's controls
+// queue theirs.
+class SpokenMenuItem : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    SpokenMenuItem(QWidget *owner, QAction *action) : owner_(owner), action_(action) {}
+
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
+    }
+    bool isValid() const override { return action_ && owner_; }
+    QObject *object() const override { return action_; }
+    QWindow *window() const override
+    {
+        QWidget *w = owner_ ? owner_->window() : nullptr;
+        return w ? w->windowHandle() : nullptr;
+    }
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(owner_); }
+    int childCount() const override { return action_ && action_->menu() ? 1 : 0; }
+    QAccessibleInterface *child(int index) const override
+    {
+        return index == 0 && childCount() == 1 ? QAccessible::queryAccessibleInterface(action_->menu()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child && childCount() == 1 && child->object() == action_->menu() ? 0 : -1;
+    }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        QRect r;
+        if (auto *bar = qobject_cast<QMenuBar *>(owner_))
+            r = bar->actionGeometry(action_);
+        else if (auto *menu = qobject_cast<QMenu *>(owner_))
+            r = menu->actionGeometry(action_);
+        return r.translated(owner_->mapToGlobal(QPoint()));
+    }
+    QAccessible::Role role() const override
+    {
+        return action_ && action_->isSeparator() ? QAccessible::Separator : QAccessible::MenuItem;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        if (!isValid())
+            return s;
+        if (!owner_->isVisible() || !action_->isVisible())
+            s.invisible = true;
+        const QAction *active = nullptr;
+        if (auto *bar = qobject_cast<QMenuBar *>(owner_))
+            active = bar->activeAction();
+        else if (auto *menu = qobject_cast<QMenu *>(owner_))
+            active = menu->activeAction();
+        s.focused = active == action_;
+        s.focusable = true;
+        if (owner_->style()->styleHint(QStyle::SH_Menu_MouseTracking))
+            s.hotTracked = true;
+        if (action_->isSeparator() || !action_->isEnabled())
+            s.disabled = true;
+        s.checkable = action_->isCheckable();
+        s.checked = action_->isChecked();
+        s.hasPopup = action_->menu() != nullptr;
+        return s;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (!action_)
+            return {};
+        if (t == QAccessible::Name)
+            return spokenForm(strippedAmpersands(action_->text()));
+        if (t == QAccessible::Accelerator)
+            return action_->shortcut().toString(QKeySequence::NativeText);
+        return {};
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+
+    QStringList actionNames() const override
+    {
+        if (!action_ || !action_->isEnabled() || action_->isSeparator())
+            return {};
+        return { action_->menu() ? showMenuAction() : pressAction() };
+    }
+    void doAction(const QString &name) override
+    {
+        if (!isValid() || !action_->isEnabled())
+            return;
+        QPointer<QAction> a(action_);
+        QPointer<QWidget> owner(owner_);
+        if (name == pressAction() && !action_->menu()) {
+            QMetaObject::invokeMethod(action_, [a] {
+                if (a && a->isEnabled())
+                    a->trigger();
+            }, Qt::QueuedConnection);
+        } else if (name == showMenuAction() || name == pressAction()) {
+            QMetaObject::invokeMethod(owner_, [a, owner] {
+                if (!a || !owner)
+                    return;
+                if (a->menu() && a->menu()->isVisible())
+                    a->menu()->hide();
+                else if (auto *bar = qobject_cast<QMenuBar *>(owner))
+                    bar->setActiveAction(a);
+                else if (auto *menu = qobject_cast<QMenu *>(owner))
+                    menu->setActiveAction(a);
+            }, Qt::QueuedConnection);
+        }
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+private:
+    QPointer<QWidget> owner_;
+    QPointer<QAction> action_;
+};
+
 QAccessibleInterface *textsFactory(const QString &, QObject *o)
 {
+    if (auto *a = qobject_cast<QAction *>(o)) {
+        const QString shown = strippedAmpersands(a->text());
+        QWidget *owner = ownerOf(a);
+        return owner && spokenForm(shown) != shown ? new SpokenMenuItem(owner, a) : nullptr;
+    }
     if (auto *b = o && o->isWidgetType() ? dynamic_cast<BoardKeys *>(static_cast<QWidget *>(o)) : nullptr)
         return new BoardInterface(b);
     if (o && o->isWidgetType() && dynamic_cast<DesignCanvas *>(static_cast<QWidget *>(o)))
@@ -222,6 +367,53 @@ void inReadingOrder(std::vector<QWidget *> &controls, const QWidget &within)
     });
     for (std::size_t i = 0; i < spots.size(); ++i)
         controls[i] = spots[i].w;
+}
+
+QString spokenForm(const QString &shown)
+{
+    struct Rule {
+        QRegularExpression sign;
+        QString words;
+    };
+    static const std::vector<Rule> rules = [] {
+        const auto re = [](const char *p) { return QRegularExpression(QString::fromUtf8(p)); };
+        return std::vector<Rule>{
+            { re("https?://"), QString() },
+            { re("->"), QStringLiteral(" ") },
+            // A line of its own is a sentence of its own (the help's lines, a goodbye).
+            { re("[ \\t]*[\\r\\n]+\\s*"), QStringLiteral("\n") },
+            { re("(?<=[.!?])\n"), QStringLiteral(" ") },
+            { re("\n"), QStringLiteral(". ") },
+            { re("\\.{2,}|\u2026"), QStringLiteral(" ") },         // a run of dots
+            { re("\\s*/\\s*"), QStringLiteral(" of ") },          // aan / uit, aan/uit
+            { re("\\s+[-\u2013]\\s+"), QStringLiteral(", ") },  // a dash between words
+            { re("(?<=\\w)-(?=\\s)"), QString() },              // in- en uitschakelen
+            { re("(?<=\\w)-(?=\\w)"), QStringLiteral(" ") },      // E-mail
+            { re("\\s*[:;]\\s*"), QStringLiteral(", ") },
+            { re("\\s*=\\s*"), QStringLiteral(" is ") },
+            { re("[()\\[\\]]"), QStringLiteral(", ") },
+            { re("[\"\u201C\u201D]"), QStringLiteral(" ") },
+            { re("\\s+"), QStringLiteral(" ") },
+            { re(" (?=,)"), QString() },
+            { re(",( ?,)+"), QStringLiteral(",") },
+            { re("^[ ,]+"), QString() },
+            { re(",\\s*(?=[.!?]|$)"), QString() },                // no comma before the end
+        };
+    }();
+    QString s = shown;
+    for (const Rule &r : rules)
+        s.replace(r.sign, r.words);
+    return s.trimmed();
+}
+
+void readInWords(QLabel *label)
+{
+    setAccessibleTexts(label, { QAccessible::StaticText,
+                                [label] {
+                                    return label->accessibleName().isEmpty() ? spokenForm(label->text())
+                                                                             : label->accessibleName();
+                                },
+                                {}, {}, {}, {} });
 }
 
 void setAccessibleTexts(QWidget *w, AccessibleTexts texts)

@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+class QLabel;
 class QWidget;
 
 namespace kruizel {
@@ -40,6 +41,16 @@ void describePicture(QWidget *w, const QString &whatItShows);
 // starts above the bottom of the shortest control on the line so far stands on that line.
 // Positions as seen in within.
 void inReadingOrder(std::vector<QWidget *> &controls, const QWidget &within);
+
+// A text on screen as a screen reader should say it: the same words without the signs that a
+// speech synthesiser reads out by name at its usual punctuation level (a colon, a slash, a
+// dash, a run of dots, brackets, quotes): "Muziek aan / uit" becomes "Muziek aan of uit",
+// "Kruizel 1 - Kleurenwissel" "Kruizel 1, Kleurenwissel", "bezig met laden ...." "bezig met
+// laden". The screen goes on showing its own text.
+QString spokenForm(const QString &shown);
+// A label read by its text in words, also after the game changes it; a name given to the
+// label itself goes first.
+void readInWords(QLabel *label);
 
 // Tell the screen reader that what it reads of w changed, so it can say so without the
 // focus moving there.

@@ -14,9 +14,19 @@
 
 namespace kruizel {
 
-Announcer::Announcer(Scheduler &scheduler) : scheduler_(scheduler)
+namespace {
+// A screen reader's voice at its usual rate, as heard from Orca with Dutch espeak-ng: about 12
+// letters a second, and a moment for the sentence's start and end (and the word "melding"
+// that the screen reader puts before a notification).
+constexpr std::int64_t kMsPerCharacter = 80;
+constexpr std::int64_t kMsPerSentence = 600;
+} // namespace
+
+Announcer::Announcer(Scheduler &scheduler)
+    : scheduler_(scheduler), free_(std::make_unique<Timer>(scheduler))
 {
     scheduler_.setEventEndListener([this] { flush(); });
+    free_->setHandler([this] { sendWaiting(); });
 }
 
 Announcer::~Announcer()
@@ -24,12 +34,19 @@ Announcer::~Announcer()
     scheduler_.setEventEndListener({});
 }
 
-void Announcer::announce(const QString &sentence)
+std::int64_t Announcer::speakingMs(const QString &sentence)
+{
+    return kMsPerSentence + kMsPerCharacter * sentence.size();
+}
+
+void Announcer::announce(const QString &sentence, News news)
 {
     const QString s = sentence.trimmed();
     if (s.isEmpty())
         return;
     parts_ << s;
+    partsOvertaken_ = partsOvertaken_ && news == News::Overtaken;
+    partsHoldMove_ = partsHoldMove_ || news == News::Overtaken;
     if (scheduler_.inEvent() || flushQueued_)
         return;
     flushQueued_ = true;
@@ -39,13 +56,64 @@ void Announcer::announce(const QString &sentence)
     });
 }
 
+QString Announcer::withdraw()
+{
+    const QString all = parts_.join(u' ');
+    parts_.clear();
+    partsOvertaken_ = true;
+    partsHoldMove_ = false;
+    return all;
+}
+
+bool Announcer::amendLast(const QString &last, const QString &with)
+{
+    if (parts_.isEmpty() || parts_.constLast() != last.trimmed() || with.trimmed().isEmpty())
+        return false;
+    parts_.last() = with.trimmed();
+    return true;
+}
+
 void Announcer::flush()
 {
     if (parts_.isEmpty())
         return;
-    const QString sentence = parts_.join(u' ');
+    Waiting next{ parts_.join(u' '), partsOvertaken_ };
+    const bool tellsMove = partsHoldMove_;
     parts_.clear();
+    partsOvertaken_ = true;
+    partsHoldMove_ = false;
+    // A move not yet spoken is old news once a newer move is told.
+    if (!waiting_.empty() && waiting_.back().overtaken && tellsMove)
+        waiting_.pop_back();
+    const bool busy = scheduler_.now() < speakingUntil_;
+    if (waiting_.empty() && (!busy || !next.overtaken)) {
+        send(next.sentence);
+        return;
+    }
+    waiting_.push_back(std::move(next));
+    if (!free_->isEnabled()) {
+        free_->setInterval(static_cast<int>(std::max<std::int64_t>(1, speakingUntil_ - scheduler_.now())));
+        free_->setEnabled(true);
+    }
+}
+
+void Announcer::send(const QString &sentence)
+{
+    speakingUntil_ = std::max(speakingUntil_, scheduler_.now()) + speakingMs(sentence);
     speak(sentence);
+}
+
+void Announcer::sendWaiting()
+{
+    free_->setEnabled(false);
+    if (waiting_.empty())
+        return;
+    send(waiting_.front().sentence);
+    waiting_.pop_front();
+    if (waiting_.empty())
+        return;
+    free_->setInterval(static_cast<int>(std::max<std::int64_t>(1, speakingUntil_ - scheduler_.now())));
+    free_->setEnabled(true);
 }
 
 namespace {
@@ -79,18 +147,18 @@ public:
     return n ? new NotificationInterface(n) : nullptr;
 }
 
-// Where the sentence is told: the window the child plays in.
+// Where the sentence is told: the window the child plays in, once it has the keys.
 QWidget *windowInFront()
 {
-    if (QWidget *w = QApplication::activeWindow())
+    if (QWidget *w = QApplication::activeWindow(); w && w->isVisible())
         return w;
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->isVisible() && !w->isMinimized())
+        if (w->isVisible() && !w->isMinimized() && w->isWindow() && !(w->windowFlags() & Qt::Popup))
             return w;
     return nullptr;
 }
 
-// Tells its announcer when the message box it watches has closed.
+// Tells its announcer when the box it watches has closed.
 class BoxWatcher : public QObject {
 public:
     std::function<void()> closed;
@@ -107,10 +175,11 @@ protected:
     }
 };
 
-// After a box has closed, the window under it gets the keys back a moment later; the screen
-// reader reads that cell first, then the sentence. Without a window system to give them back,
-// the sentence goes after this long.
-constexpr int kFocusBackMs = 500;
+// After a box or a menu has closed, or a new screen has been shown, a window gets the keys a
+// moment later; the screen reader reads that window and the control with the keys first, then
+// the sentence (said before, it would be broken off). A window system that never tells is
+// waited for this long at most.
+constexpr int kFocusBackMs = 1500;
 constexpr int kAfterFocusMs = 100;
 // Sentences this close together are one.
 constexpr int kJoinWithinMs = 80;
@@ -122,6 +191,8 @@ AccessibleAnnouncer::AccessibleAnnouncer(Scheduler &scheduler) : Announcer(sched
     pause_.setSingleShot(true);
     pause_.setInterval(kJoinWithinMs);
     QObject::connect(&pause_, &QTimer::timeout, &watcher_, [this] { speakWhenFree(); });
+    sinceFocus_.start();
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &watcher_, [this] { sinceFocus_.restart(); });
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     static const bool installed = [] {
         QAccessible::installFactory(notificationFactory);
@@ -144,37 +215,61 @@ void AccessibleAnnouncer::speakWhenFree()
 {
     if (watching_)
         return;
-    if (QWidget *box = QApplication::activeModalWidget()) {
+    // An open box is read first; the sentence follows when it has closed.
+    if (QWidget *open = QApplication::activeModalWidget()) {
         watching_ = true;
         auto *watcher = new BoxWatcher;
         watcher->setParent(&watcher_);
         watcher->closed = [this, watcher] {
             watcher->deleteLater();
-            // The keys come back to the game's window; the sentence follows them.
-            auto *done = new QObject(&watcher_);
-            const auto go = [this, done] {
-                if (!done->parent())
-                    return;
-                done->setParent(nullptr);
-                done->deleteLater();
-                watching_ = false;
-                // After the screen reader has been told where the keys are, so that it does
-                // not break off the sentence to say so.
-                QTimer::singleShot(kAfterFocusMs, &watcher_, [this] { speakWhenFree(); });
-            };
-            QObject::connect(qApp, &QGuiApplication::focusWindowChanged, done, [go](QWindow *w) {
-                if (w)
-                    go();
-            });
-            QTimer::singleShot(kFocusBackMs, done, go);
+            waitForKeys();
         };
-        box->installEventFilter(watcher);
+        open->installEventFilter(watcher);
         return;
     }
+    // A screen just shown, or one whose window system has not yet handed it the keys.
+    QWidget *front = windowInFront();
+    if (front && QGuiApplication::focusWindow() != front->windowHandle() && !front->isActiveWindow()
+        && !waitedForKeys_) {
+        watching_ = true;
+        waitForKeys();
+        return;
+    }
+    if (sinceFocus_.elapsed() < kAfterFocusMs) {
+        watching_ = true;
+        QTimer::singleShot(static_cast<int>(kAfterFocusMs - sinceFocus_.elapsed()), &watcher_, [this] {
+            watching_ = false;
+            speakWhenFree();
+        });
+        return;
+    }
+    waitedForKeys_ = false;
     const QStringList all = std::exchange(waiting_, {});
     // Sentences that waited for the same box are one sentence: the last would silence the rest.
     if (!all.isEmpty())
         send(all.join(u' '));
+}
+
+void AccessibleAnnouncer::waitForKeys()
+{
+    // The keys come back to a window of the game; the sentence follows them.
+    auto *done = new QObject(&watcher_);
+    const auto go = [this, done] {
+        if (!done->parent())
+            return;
+        done->setParent(nullptr);
+        done->deleteLater();
+        watching_ = false;
+        waitedForKeys_ = true;
+        // After the screen reader has been told where the keys are, so that it does not break
+        // off the sentence to say so.
+        QTimer::singleShot(kAfterFocusMs, &watcher_, [this] { speakWhenFree(); });
+    };
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, done, [go](QWindow *w) {
+        if (w && w->isVisible() && !(w->flags() & Qt::Popup))
+            go();
+    });
+    QTimer::singleShot(kFocusBackMs, done, go);
 }
 
 void AccessibleAnnouncer::send(const QString &sentence)

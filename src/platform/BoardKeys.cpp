@@ -128,6 +128,14 @@ void BoardKeys::followCover()
     bool open = false;
     for (int k = 0; k < 9 && !open; ++k)
         open = reachable(k);
+    if (!open && keepsKeysWhileClosed_) {
+        // Closed, not covered: the cells are shown and no picture lies over them.
+        for (int k = 0; k < 9 && !open; ++k) {
+            QWidget *c = cell(k);
+            QWidget *hit = c->isVisibleTo(&canvas_) ? canvas_.childAt(c->geometry().center()) : nullptr;
+            open = hit == c || (hit && c->isAncestorOf(hit));
+        }
+    }
     setFocusPolicy(open ? Qt::TabFocus : Qt::NoFocus);
     const bool uncovered = open && !open_;
     open_ = open;

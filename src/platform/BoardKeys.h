@@ -46,6 +46,10 @@ public:
     void followCover();
     // Space plays as Enter does, unless a board keeps Space for nothing.
     void setSpacePlays(bool on) { spacePlays_ = on; }
+    // A board whose cells all close for a moment (a finished game shown before it is cleared)
+    // keeps the keys and its Tab stop while no picture lies over it: the keys moving off and
+    // back would have a screen reader read the board and its cell again at every game.
+    void setKeepsKeysWhileClosed(bool on) { keepsKeysWhileClosed_ = on; }
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
@@ -63,6 +67,7 @@ private:
     std::array<QString, 9> told_;
     int current_ = 0;
     bool spacePlays_ = true;
+    bool keepsKeysWhileClosed_ = false;
     bool coverCheckQueued_ = false;
     bool open_ = true; // no picture lay over the board at the last look
     CellFocusFrame *mark_;

@@ -54,10 +54,11 @@ public:
 
     bool keyboard = true;
     bool lastPressByTouch = false;
+    quint64 presses = 0;
     std::vector<std::pair<QPointer<QObject>, std::function<void()>>> listeners;
 
 protected:
-    bool eventFilter(QObject *, QEvent *e) override
+    bool eventFilter(QObject *watched, QEvent *e) override
     {
         // Only what the window system delivers: a screen reader's press or a key the game
         // sends itself says nothing of what the child holds.
@@ -71,6 +72,10 @@ protected:
             case QEvent::MouseButtonDblClick:
             case QEvent::TouchBegin:
             case QEvent::TabletPress: {
+                // Counted as the window receives it, before it goes on to a control; a tap
+                // comes as a press of the mouse too, and a double click's event follows a press.
+                if (watched->isWindowType() && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::TabletPress))
+                    ++presses;
                 const auto *device = static_cast<QInputEvent *>(e)->device();
                 set(false, device && device->type() == QInputDevice::DeviceType::TouchScreen);
                 break;
@@ -308,6 +313,11 @@ private:
 bool keyboardInUse()
 {
     return InputWatch::instance().keyboard;
+}
+
+quint64 pressesSoFar()
+{
+    return InputWatch::instance().presses;
 }
 
 bool touchInUse()

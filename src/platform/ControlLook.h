@@ -35,6 +35,8 @@ bool keyboardInUse();
 // Whether the game is played by touch: a touch screen is among the input devices, or the last
 // press came from one. Its targets are then as large as a finger needs.
 bool touchInUse();
+// How many presses of a mouse button, a finger or a pen the window system has delivered.
+quint64 pressesSoFar();
 // Calls `changed` whenever keyboardInUse() or touchInUse() may have changed, for as long as
 // `context` lives.
 void onInputChanged(QObject *context, std::function<void()> changed);

@@ -1,5 +1,7 @@
 #include "platform/Controls.h"
 
+#include "platform/ControlLook.h"
+
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QHash>
@@ -26,9 +28,13 @@ void ClickFilter::press(QMouseEvent *e)
     e->accept();
     if (e->button() != Qt::LeftButton)
         return;
+    // The second half of a double click on this control is no click of its own. A double
+    // click whose first half went elsewhere (two quick taps on two cells, which Qt may take
+    // for a double tap) is a press like any other.
     const auto interval = static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
-    const bool secondHalf = e->type() == QEvent::MouseButtonDblClick
-                            || (clicked_ && e->timestamp() >= lastClick_ && e->timestamp() - lastClick_ < interval);
+    // A press anywhere else between the two (the OK of a box) makes them two clicks.
+    const bool secondHalf = clicked_ && e->timestamp() >= lastClick_ && e->timestamp() - lastClick_ < interval
+                            && pressesSoFar() <= pressesAtClick_ + 1;
     pressed_ = !secondHalf;
 }
 
@@ -42,6 +48,7 @@ bool ClickFilter::release(QMouseEvent *e, QRect area)
     if (click) {
         clicked_ = true;
         lastClick_ = e->timestamp();
+        pressesAtClick_ = pressesSoFar();
     }
     return click;
 }
@@ -185,10 +192,21 @@ protected:
             return false;
         switch (e->type()) {
         case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
             clicks_.press(static_cast<QMouseEvent *>(e));
-            // A double-click event would press the button a second time.
-            return e->type() == QEvent::MouseButtonDblClick || !clicks_.pressed();
+            return !clicks_.pressed();
+        case QEvent::MouseButtonDblClick: {
+            auto *m = static_cast<QMouseEvent *>(e);
+            clicks_.press(m);
+            // A double-click event would press the button a second time; one whose first
+            // half went elsewhere is the button's press.
+            if (clicks_.pressed()) {
+                QMouseEvent press(QEvent::MouseButtonPress, m->position(), m->scenePosition(), m->globalPosition(),
+                                  m->button(), m->buttons(), m->modifiers(), m->pointingDevice());
+                press.setTimestamp(m->timestamp());
+                QCoreApplication::sendEvent(button_, &press);
+            }
+            return true;
+        }
         case QEvent::MouseButtonRelease: {
             const bool passed = clicks_.pressed();
             clicks_.release(static_cast<QMouseEvent *>(e), button_->rect());

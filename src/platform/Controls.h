@@ -27,6 +27,7 @@ private:
     bool pressed_ = false;
     bool clicked_ = false;
     quint64 lastClick_ = 0;
+    quint64 pressesAtClick_ = 0;
 };
 
 // A label that answers a click (press and release on it), like a cell of a board.

@@ -1,5 +1,6 @@
 #include "platform/Services.h"
 
+#include "platform/Accessible.h"
 #include "platform/ControlLook.h"
 #include "platform/Controls.h"
 #include "platform/DataFolder.h"
@@ -334,11 +335,16 @@ QWidget *ownerOfBox()
 
 } // namespace
 
-void QtMessageBoxes::show(const QString &text, const QString &title, Icon icon)
+void QtMessageBoxes::show(const QString &text, const QString &title, Icon icon, const QString &spoken)
 {
     FittedMessageBox box(icon == Icon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon, title, text,
                          ownerOfBox());
     box.setWindowModality(Qt::ApplicationModal);
+    // The help's arrows and brackets stay on screen; a screen reader reads the words, and what
+    // the game tells with the box.
+    const QString words = spoken.isEmpty() ? spokenForm(text) : spokenForm(text) + u' ' + spoken;
+    if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")); label && words != text)
+        label->setAccessibleName(words);
     std::optional<Scheduler::ModalHold> hold;
     if (scheduler_)
         hold.emplace(*scheduler_);

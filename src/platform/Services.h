@@ -19,14 +19,20 @@ public:
     static inline const QString kTitle = QStringLiteral("Kruizel");
 
     virtual ~MessageBoxes() = default;
-    // Modal, one OK button; returns when the player has closed it.
-    virtual void show(const QString &text, const QString &title = kTitle, Icon icon = Icon::None) = 0;
+    // Modal, one OK button; returns when the player has closed it. `spoken` is read by a screen
+    // reader with the box, after its text, and never shown: what a game whose clock starts
+    // again at OK must tell before it (how the game ended, the score).
+    virtual void show(const QString &text, const QString &title = kTitle, Icon icon = Icon::None,
+                      const QString &spoken = {}) = 0;
 };
 
+// The game's own short tones.
 class Beeper {
 public:
     virtual ~Beeper() = default;
     virtual void beep() = 0;
+    // A short soft tick, as a clock that is running out makes (variant 2's last seconds).
+    virtual void tick() = 0;
 };
 
 class ImageControl;
@@ -85,7 +91,7 @@ class QtMessageBoxes : public MessageBoxes {
 public:
     // With a scheduler, no timer ticks while a box is open.
     explicit QtMessageBoxes(Scheduler *scheduler = nullptr) : scheduler_(scheduler) {}
-    void show(const QString &text, const QString &title, Icon icon) override;
+    void show(const QString &text, const QString &title, Icon icon, const QString &spoken = {}) override;
 
 private:
     Scheduler *scheduler_;
@@ -94,6 +100,9 @@ private:
 class QtBeeper : public Beeper {
 public:
     void beep() override;
+    // The window system has only its bell, which is no soft tick: a clock's last seconds are
+    // heard through the game's own output or not at all.
+    void tick() override {}
 };
 
 } // namespace kruizel

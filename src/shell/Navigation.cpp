@@ -3,6 +3,7 @@
 #include "frame/Muziek.h"
 #include "platform/Announcer.h"
 #include "frame/VariantScreen.h"
+#include "platform/Accessible.h"
 #include "platform/Keys.h"
 
 #include <QMenu>
@@ -37,13 +38,6 @@ const Exits &exitsOf(const VariantScreen &s)
 {
     return kExits.at(static_cast<std::size_t>(s.variantNumber() - 1));
 }
-
-const std::array<QString, 7> kSpelNamen{
-    QStringLiteral("Kruizel 1 - Kleurenwissel"),   QStringLiteral("Kruizel 2 - Tegen de tijd"),
-    QStringLiteral("Kruizel 3 - Gemakkelijk"),     QStringLiteral("Kruizel 4 - Blits flitsend"),
-    QStringLiteral("Kruizel 5 - De zeerovers"),    QStringLiteral("Kruizel 6 - Met geluiden"),
-    QStringLiteral("Kruizel 7 - Onoverwinnelijk"),
-};
 
 void unloadSharedIfLoaded(ScreenRegistry &screens, ScreenId id)
 {
@@ -154,7 +148,7 @@ void attachVariantMenu(VariantScreen &screen, const ShellHooks &hooks)
     ander->setObjectName(QStringLiteral("mnuAnderMenu"));
     for (int n = 1; n <= 7; ++n) {
         QString name = QStringLiteral("mnuSpel%1").arg(n);
-        QString text = kSpelNamen[static_cast<std::size_t>(n - 1)];
+        QString text = spelNaam(n);
         if (n == 4 && v == 2)
             name = QStringLiteral("mnuSpel14");
         if (n == 5 && v == 7)
@@ -166,14 +160,18 @@ void attachVariantMenu(VariantScreen &screen, const ShellHooks &hooks)
     QObject::connect(menu, &QMenu::hovered, &screen, [&screen, ander](QAction *a) {
         if (a == ander->menuAction())
             screen.context().announcer.announce(
-                QStringLiteral("Dit is een menu met de andere spellen: pijl naar rechts opent het."));
+                QStringLiteral("Dit is een menu met de andere spellen. Pijl naar rechts opent het."));
     });
     screen.addVariantMenuItems(menu); // the variant's own items ("Geluid aan/uit")
 
     separator(menu, v == 7 ? QStringLiteral("tussenlijn2") : QStringLiteral("tussenlijn4"));
     item(menu, QStringLiteral("mnuHelp"), screen.helpMenuCaption(), [&screen] { screen.mnuHelp_Click(); });
     item(menu, QStringLiteral("mnuMuziek"), QStringLiteral("Muziek aan / uit"),
-         [&screen] { Muziek::MuziekAanUit(screen.context().screens); });
+         [&screen] {
+             Muziek::MuziekAanUit(screen.context().screens);
+             // The switch shows nothing: the child who cannot hear the music yet is told.
+             screen.context().announcer.announce(Muziek::MuziekStand(screen.context().screens));
+         });
     separator(menu, QStringLiteral("tussenlijn5"));
     if (v == 1) {
         item(menu, QStringLiteral("mnuIntro"), QStringLiteral("Intro"), [&screen] { nav::intro(screen); })
@@ -197,6 +195,10 @@ void attachVariantMenu(VariantScreen &screen, const ShellHooks &hooks)
         QObject::connect(shortcut, &QShortcut::activated, &screen, openMenu);
     }
     new AltTap(screen, openMenu);
+    // The menus are read in words ("Menu, dit spel gebruiken"), as their items are.
+    for (QMenu *m : screen.menuBar()->findChildren<QMenu *>())
+        if (const QString words = spokenForm(m->title()); words != m->title())
+            m->setAccessibleName(words);
 }
 
 } // namespace kruizel

@@ -1,6 +1,7 @@
 #include "shell/SmallScreens.h"
 #include "platform/Kleuren.h"
 
+#include "platform/Accessible.h"
 #include "platform/ControlLook.h"
 #include "platform/Controls.h"
 #include "platform/Services.h"
@@ -37,7 +38,7 @@ frmLaden::frmLaden(Context &ctx, const ShellHooks &hooks)
     Timer1 = &addTimer(1000, true, [this] { Timer1_Timer(); });
     // Up for a second between two screens: a screen reader names it by what it shows, not by
     // a title that sounds like the screen that follows.
-    setAccessibleName(lblLaden->text());
+    setAccessibleName(spokenForm(lblLaden->text()));
 }
 
 void frmLaden::Timer1_Timer()
@@ -70,21 +71,30 @@ frmIntro::frmIntro(Context &ctx) : Screen(ctx, kId, QStringLiteral("Kruizel"), b
     frame->setLineWidth(2);
     c.place(frame, QRect(240, 240, 11520, 7920));
     logo(c, QRect(600, 900, 3800, 2600));
-    label(QStringLiteral("lblVlinke"), QStringLiteral("Vlinke"), QRect(4600, 500, 7000, 1500), 60, bgr(kleur::Rood), true);
-    label(QStringLiteral("lblTazen"), QStringLiteral("Tazen"), QRect(4600, 1900, 7000, 1500), 60, bgr(kleur::Rood), true);
-    label(QStringLiteral("lblKruizel"), QStringLiteral("Kruizel"), QRect(4600, 3300, 7000, 1500), 60,
-          bgr(kleur::Groen), true);
-    label(QStringLiteral("lblVersie"), QStringLiteral("Versie 1.0"), QRect(600, 4500, 4000, 600), 24,
-          QColor(Qt::black), true);
-    label(QStringLiteral("lblFreeware"), QStringLiteral("DEZE SOFTWARE IS \"FREEWARE\" (GRATIS)"),
-          QRect(600, 5300, 10800, 600), 22, QColor(Qt::black), true);
-    label(QStringLiteral("lblInfo"),
-          QStringLiteral("KLIK OP HET VOLGENDE SCHERM IN HET MENU OP \"INFO TORVEL\" VOOR MEER UITLEG"),
-          QRect(600, 6000, 10800, 1000), 20, bgr(kleur::Navy), true);
-    label(QStringLiteral("lblDank"),
-          QStringLiteral("Met dank aan alle kinderen, ouders en leerkrachten die Kruizel mee hebben uitgeprobeerd."),
-          QRect(600, 7100, 10800, 900), 18, QColor(Qt::black), false, false, Qt::AlignLeft | Qt::AlignVCenter);
+    QLabel *vlinke = label(QStringLiteral("lblVlinke"), QStringLiteral("Vlinke"), QRect(4600, 500, 7000, 1500), 60,
+                           bgr(kleur::Rood), true);
+    QLabel *tazen = label(QStringLiteral("lblTazen"), QStringLiteral("Tazen"), QRect(4600, 1900, 7000, 1500), 60,
+                          bgr(kleur::Rood), true);
+    QLabel *kruizel = label(QStringLiteral("lblKruizel"), QStringLiteral("Kruizel"), QRect(4600, 3300, 7000, 1500), 60,
+                            bgr(kleur::Groen), true);
+    QLabel *versie = label(QStringLiteral("lblVersie"), QStringLiteral("Versie 1.0"), QRect(600, 4500, 4000, 600), 24,
+                           QColor(Qt::black), true);
+    QLabel *freeware = label(QStringLiteral("lblFreeware"), QStringLiteral("DEZE SOFTWARE IS \"FREEWARE\" (GRATIS)"),
+                             QRect(600, 5300, 10800, 600), 22, QColor(Qt::black), true);
+    QLabel *info = label(QStringLiteral("lblInfo"),
+                         QStringLiteral("KLIK OP HET VOLGENDE SCHERM IN HET MENU OP \"INFO TORVEL\" VOOR MEER UITLEG"),
+                         QRect(600, 6000, 10800, 1000), 20, bgr(kleur::Navy), true);
+    QLabel *dank = label(QStringLiteral("lblDank"),
+                         QStringLiteral("Met dank aan alle kinderen, ouders en leerkrachten die Kruizel mee hebben uitgeprobeerd."),
+                         QRect(600, 7100, 10800, 900), 18, QColor(Qt::black), false, false,
+                         Qt::AlignLeft | Qt::AlignVCenter);
     frame->lower();
+    // Nothing here takes the keys, so a screen reader reads the window's name alone, and within
+    // the three seconds it stands: the maker, the game and its version. The rest is its
+    // description.
+    setAccessibleName(QStringLiteral("%1 %2, %3, %4.").arg(vlinke->text(), tazen->text(), kruizel->text(), versie->text()));
+    setAccessibleDescription(QStringLiteral("%1. %2. %3")
+                                 .arg(spokenForm(freeware->text()), spokenForm(info->text()), dank->text()));
     Timer1 = &addTimer(3000, true, [this] { Timer1_Timer(); });
 }
 
@@ -98,6 +108,7 @@ void frmIntro::Timer1_Timer()
 frmGebruik::frmGebruik(Context &ctx)
     : Screen(ctx, kId, QStringLiteral("TORVEL - Uw partner in educatieve software"), bgr(kleur::Lichtgrijs))
 {
+    setAccessibleName(spokenForm(windowTitle()));
     DesignCanvas &c = canvas();
     logo(c, QRect(360, 480, 2520, 1700));
     label(QStringLiteral("lblEmail"), QStringLiteral("E-mail : "), QRect(3000, 600, 1800, 420), 14, bgr(kleur::Blauw), true);
@@ -115,6 +126,10 @@ frmGebruik::frmGebruik(Context &ctx)
     Text2->setReadOnly(true);
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text2->setPlainText(gebruiksovereenkomst());
+    // Read-only, yet with a caret the arrow keys move: a screen reader reads the agreement line
+    // by line where the keys go, not as one block.
+    Text2->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Text2->setAccessibleName(QStringLiteral("Gebruiksovereenkomst"));
     QPalette pal = Text2->palette();
     pal.setColor(QPalette::Base, bgr(kleur::Lichtgeel));
     pal.setColor(QPalette::Text, Qt::black);
@@ -155,7 +170,9 @@ frmEinde::frmEinde(Context &ctx) : Screen(ctx, kId, QStringLiteral("VLINKE TAZEN
         "moeite en ...          tot een volgende keer !");
     QString regels = tekst;
     regels.replace(QRegularExpression(QStringLiteral(" {3,}")), QStringLiteral("\n"));
-    label(QStringLiteral("lblTekst"), regels, QRect(6600, 3000, 5200, 4200), 20, bgr(kleur::Navy), true);
+    QLabel *groet = label(QStringLiteral("lblTekst"), regels, QRect(6600, 3000, 5200, 4200), 20, bgr(kleur::Navy), true);
+    // Nothing here takes the keys: the window is read by its name, the goodbye it shows.
+    setAccessibleName(QStringLiteral("Bedankt. ") + spokenForm(groet->text()));
     Timer1 = &addTimer(3500, true, [this] { Timer1_Timer(); });
 }
 

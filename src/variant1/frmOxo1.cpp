@@ -96,8 +96,8 @@ frmOxo1::frmOxo1(Context &ctx)
     lblNiveau1 = label(QStringLiteral("lblNiveau1"), QStringLiteral("Gemiddeld - je maakt een redelijke kans !"),
                        QRect(5760, 6360, 5800, 560), 12, bgr(kleur::Rood), true);
     // The slider is read by its heading and the text of its level.
-    scrNiveau->setAccessibleName(lblNiveau2->text());
-    scrNiveau->setAccessibleDescription(lblNiveau1->text());
+    scrNiveau->setAccessibleName(spokenForm(lblNiveau2->text()));
+    scrNiveau->setAccessibleDescription(spokenForm(lblNiveau1->text()));
     beschrijfMet(lblKeuze, { optX, optO });
     beschrijfMet(lblBegint, { optSpelerBegint, optComputerBegint });
 
@@ -109,8 +109,8 @@ frmOxo1::frmOxo1(Context &ctx)
     imgOxo2->setObjectName(QStringLiteral("imgOxo2"));
     c.place(imgOxo2, QRect(240, 120, 4875, 5655));
     imgOxo2->hide();
-    describePicture(imgOxo, QStringLiteral("Kruizel: een bord met gekleurde vakjes"));
-    describePicture(imgOxo2, QStringLiteral("Een vriendelijk spookje roept: Boe!"));
+    describePicture(imgOxo, QStringLiteral("Kruizel, een bord met gekleurde vakjes"));
+    describePicture(imgOxo2, QStringLiteral("Een vriendelijk spookje roept Boe!"));
 
     // The score rows start under the end-of-match picture (it reaches y = 5775), so that the
     // result can be read beside it.
@@ -230,10 +230,10 @@ void frmOxo1::scrNiveau_Change()
     QPalette pal = lblNiveau1->palette();
     pal.setColor(QPalette::WindowText, QColor(t.red, t.green, t.blue));
     lblNiveau1->setPalette(pal);
-    scrNiveau->setAccessibleDescription(lblNiveau1->text());
+    scrNiveau->setAccessibleDescription(spokenForm(lblNiveau1->text()));
     // A screen reader says the slider's new number only: the child hears the level too.
     if (scrNiveau->hasFocus())
-        announce(lblNiveau1->text());
+        announce(spokenForm(lblNiveau1->text()));
 }
 
 void frmOxo1::cmdStarten_Click()

@@ -1,5 +1,6 @@
 #include "variant2/Computer2.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -64,6 +65,29 @@ int ComputerKeuze(const Board &board, Random &random)
 float VolgendeTijd(float seconds)
 {
     return static_cast<float>(static_cast<double>(seconds) + 0.1);
+}
+
+int TiendenOver(float seconds, float limit)
+{
+    return static_cast<int>(std::lround((static_cast<double>(limit) - static_cast<double>(seconds)) * 10.0));
+}
+
+int SecondenOver(float seconds, float limit)
+{
+    // While the time is not up, less than a tenth is still a second to count on.
+    if (TijdOm(seconds, limit))
+        return 0;
+    return std::max(1, (TiendenOver(seconds, limit) + 9) / 10);
+}
+
+bool TikBij(float before, float after, float limit)
+{
+    const int voor = TiendenOver(before, limit);
+    const int na = TiendenOver(after, limit);
+    for (int seconde = 1; seconde <= 3; ++seconde)
+        if (voor > seconde * 10 && na <= seconde * 10)
+            return true;
+    return false;
 }
 
 double LeesGetal(std::string_view text)

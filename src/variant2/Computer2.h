@@ -26,6 +26,16 @@ float VolgendeTijd(float seconds);
 // The time is up once the clock has reached the limit.
 inline bool TijdOm(float seconds, float limit) { return seconds >= limit; }
 
+// How the time left is told, never how it runs: the clock counts in tenths, so the time left
+// is taken to the nearest tenth (a float that adds 0.1 sixty times stops just short of 6).
+int TiendenOver(float seconds, float limit);
+// Whole seconds left, rounded up, as a countdown says them: 4 from 4,0 down to 3,1; at least
+// 1 until the time is up, 0 after.
+int SecondenOver(float seconds, float limit);
+// True when a tick of the clock, from before to after, reaches 3, 2 or 1 second left: each of
+// the last three seconds of a move begins with a soft tick.
+bool TikBij(float before, float after, float limit);
+
 // The leading number of a time field: leading blanks, then digits with at most one '.'
 // ("2.5" is 2.5, "2,5" is 2, "7x" is 7; empty or letters are 0).
 double LeesGetal(std::string_view text);

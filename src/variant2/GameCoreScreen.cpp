@@ -146,22 +146,42 @@ void GameCoreScreen::plaats(int k, Mark m)
 
 void GameCoreScreen::vertelZet(int k, Mark m)
 {
-    const QString teken = m == Mark::X ? QStringLiteral("X") : QStringLiteral("O");
     if (!computerSpeelt_) {
-        announceMove(spoken::kYou, teken, k);
+        zegZet(k, m, Zetter::Kind);
     } else if (m == Mark::X) {
         // Only a game that began inside the child's winning or last click opens this way.
         nieuwSpelMelden_ = false;
-        announce(QStringLiteral("Nieuw spel: de computer zet voor jou X in vakje %1.").arg(k + 1));
+        zegZet(k, m, Zetter::ComputerVoorKind);
     } else {
-        announceMove(spoken::kComputer, teken, k);
+        zegZet(k, m, Zetter::Computer);
+    }
+}
+
+void GameCoreScreen::zegZet(int k, Mark m, Zetter wie)
+{
+    const QString teken = m == Mark::X ? QStringLiteral("X") : QStringLiteral("O");
+    switch (wie) {
+    case Zetter::Kind:
+        announceMove(spoken::kYou, teken, k);
+        break;
+    case Zetter::ComputerVoorKind:
+        opening_ = true;
+        announceJoinable(QStringLiteral("Nieuw spel. De computer zet voor jou X in vakje %1.").arg(k + 1));
+        break;
+    case Zetter::Computer:
+        if (std::exchange(opening_, false))
+            announceAnswer(QStringLiteral("en voor zichzelf O in vakje %1").arg(k + 1),
+                           spoken::move(spoken::kComputer, teken, k), QStringLiteral(" "));
+        else
+            announceMove(spoken::kComputer, teken, k);
+        break;
     }
 }
 
 void GameCoreScreen::meldNieuwSpel()
 {
     if (std::exchange(nieuwSpelMelden_, false))
-        announce(QStringLiteral("Nieuw spel: jij begint."));
+        announce(zinNieuwSpel());
 }
 
 void GameCoreScreen::picVakje_Click(int k)
@@ -169,7 +189,7 @@ void GameCoreScreen::picVakje_Click(int k)
     if (spelGedaan_ || !board_.isEmpty(k)) {
         // The cell shows its mark; a child who cannot see it hears why nothing happens.
         if (!spelGedaan_)
-            announce(QStringLiteral("Vakje %1 is al bezet.").arg(k + 1));
+            announce(zinBezet(k));
         else if (!cmdStarten->isHidden())
             announce(QStringLiteral("Druk eerst op Starten."));
         return;
@@ -202,9 +222,14 @@ bool GameCoreScreen::ControleerSpel()
         NieuwSpel();
     } else if (BordVol()) {
         spelGedaan_ = true;
-        ctx_.messages.show(QStringLiteral("Niemand wint !"));
+        // The draw is counted once its box has closed; what is read with the box counts it.
+        Match na = match_;
+        ++na.drawn;
+        const QString bijBox = metDeZet(zinBijBox(spoken::GameEnd::Drawn, na));
+        ctx_.messages.show(QStringLiteral("Niemand wint !"), MessageBoxes::kTitle, MessageBoxes::Icon::None, bijBox);
         raiseCounter(match_.drawn, lblScore3);
-        announceGameEnd(spoken::GameEnd::Drawn);
+        if (bijBox.isEmpty())
+            announceGameEnd(spoken::GameEnd::Drawn);
         countGamePlayed();
         NieuwSpel();
     }
@@ -214,15 +239,23 @@ bool GameCoreScreen::ControleerSpel()
 void GameCoreScreen::meldWinnaar(Mark winnaar)
 {
     // The counter goes up before the box, so it shows while the box is open.
-    if (winnaar == Mark::X) {
-        raiseCounter(match_.won, lblScore1);
-        ctx_.messages.show(QStringLiteral("Jij wint deze beurt !"));
-    } else {
-        raiseCounter(match_.lost, lblScore2);
-        ctx_.messages.show(QStringLiteral("De computer wint !"));
-    }
     // The player always plays X.
-    announceGameEnd(winnaar == Mark::X ? spoken::GameEnd::Won : spoken::GameEnd::Lost);
+    const spoken::GameEnd end = winnaar == Mark::X ? spoken::GameEnd::Won : spoken::GameEnd::Lost;
+    raiseCounter(winnaar == Mark::X ? match_.won : match_.lost, winnaar == Mark::X ? lblScore1 : lblScore2);
+    const QString bijBox = metDeZet(zinBijBox(end, match_));
+    ctx_.messages.show(winnaar == Mark::X ? QStringLiteral("Jij wint deze beurt !") : QStringLiteral("De computer wint !"),
+                       MessageBoxes::kTitle, MessageBoxes::Icon::None, bijBox);
+    if (bijBox.isEmpty())
+        announceGameEnd(end);
+}
+
+QString GameCoreScreen::metDeZet(const QString &bijBox)
+{
+    if (bijBox.isEmpty())
+        return bijBox;
+    // The move that ended the game goes with the box too, before how it ended.
+    const QString zet = ctx_.announcer.withdraw();
+    return zet.isEmpty() ? bijBox : zet + u' ' + bijBox;
 }
 
 void GameCoreScreen::ComputerAanZet()

@@ -4,6 +4,7 @@
 
 #include "board/Board.h"
 #include "frame/VariantScreen.h"
+#include "platform/Announcer.h"
 
 #include <QSvgRenderer>
 
@@ -67,6 +68,17 @@ protected:
     virtual void zetBegint() {}       // a mark is about to be placed
     // What a screen reader hears at "Starten".
     virtual QString startZin() const;
+    // What it hears of a mark placed in cell k: by the child, by the computer for itself, or by
+    // the computer for the child at the start of a game.
+    enum class Zetter { Kind, Computer, ComputerVoorKind };
+    virtual void zegZet(int k, Mark m, Zetter wie);
+    // A game that begins empty, the child to move.
+    virtual QString zinNieuwSpel() const { return QStringLiteral("Nieuw spel. Jij begint."); }
+    // A click on a taken cell k.
+    virtual QString zinBezet(int k) const { return QStringLiteral("Vakje %1 is al bezet.").arg(k + 1); }
+    // What a screen reader hears with a game's end box, after its text, given the match as the
+    // game leaves it; empty: the end and the score are told once the box has closed.
+    virtual QString zinBijBox(spoken::GameEnd, const Match &) const { return {}; }
     // Tells a screen reader of a game that began empty, once the event that began it is done
     // with the board (the child is to move).
     void meldNieuwSpel();
@@ -84,6 +96,8 @@ protected:
 
 private:
     void plaats(int k, Mark m);
+    // What is read with an end box: the turn said so far in this event, then bijBox.
+    QString metDeZet(const QString &bijBox);
     // The mark just placed, as a screen reader hears it.
     void vertelZet(int k, Mark m);
 
@@ -94,6 +108,7 @@ private:
     bool spelGedaan_ = true;
     bool computerSpeelt_ = false;  // the mark being placed is the computer's choice
     bool nieuwSpelMelden_ = false; // a later game began and has not been told yet
+    bool opening_ = false;         // the computer has just placed the child's opening X
 };
 
 } // namespace kruizel

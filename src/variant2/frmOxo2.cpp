@@ -8,7 +8,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 
 namespace kruizel {
 
@@ -61,6 +63,8 @@ frmOxo2::frmOxo2(Context &ctx)
     pal.setColor(QPalette::Window, bgr(kKlokAchtergrond));
     lblTijd->setPalette(pal);
     lblTijd->hide();
+    // "Tijd : 3,4" read as "Tijd, 3,4".
+    readInWords(lblTijd);
     // The time is read by its heading, on the slider and in the field alike.
     scrNiveau->setAccessibleName(lblNiveau2->text());
     txtTijd->setAccessibleName(lblNiveau2->text());
@@ -73,6 +77,10 @@ frmOxo2::frmOxo2(Context &ctx)
 
     QObject::connect(scrNiveau, &QScrollBar::valueChanged, this, [this] { scrNiveau_Change(); });
     tmrMaximumTijd = &addTimer(100, false, [this] { tmrMaximumTijd_Timer(); });
+    // T for "tijd", wherever the keys are on this screen; the time field takes its own letters.
+    auto *tijdOver = new QShortcut(QKeySequence(Qt::Key_T), this);
+    tijdOver->setContext(Qt::WindowShortcut);
+    QObject::connect(tijdOver, &QShortcut::activated, this, [this] { zegTijdOver(); });
 }
 
 frmOxo2::~frmOxo2() = default;
@@ -91,6 +99,10 @@ void frmOxo2::Form_Load()
     limiet_ = 6;
     scrNiveau->setValue(6);
     lblTijd->hide();
+    // While nothing is running yet: how this game is played by ear.
+    announce(QStringLiteral("Tegen de tijd. Je speelt met X tegen de computer. Kies de tijd voor elke zet en druk "
+                            "op Starten. Tijdens het spel zegt de letter T hoeveel tijd je nog hebt, en in de laatste "
+                            "drie seconden tikt de klok."));
 }
 
 void frmOxo2::scrNiveau_Change()
@@ -108,7 +120,56 @@ QString frmOxo2::seconden(double seconds)
 
 QString frmOxo2::startZin() const
 {
-    return GameCoreScreen::startZin() + QStringLiteral(" Je hebt %1 voor elke zet.").arg(seconden(static_cast<double>(limiet_)));
+    return QStringLiteral("Start. %1 per zet.").arg(seconden(static_cast<double>(limiet_)));
+}
+
+void frmOxo2::zegZet(int k, Mark m, Zetter wie)
+{
+    // "X 5, O 7.": the child's move and the answer in four words.
+    const QString zet = QStringLiteral("%1 %2").arg(m == Mark::X ? QStringLiteral("X") : QStringLiteral("O")).arg(k + 1);
+    switch (wie) {
+    case Zetter::Kind:
+        announceJoinable(zet + u'.');
+        break;
+    case Zetter::ComputerVoorKind:
+        announceJoinable(QStringLiteral("Nieuw spel. %1 voor jou.").arg(zet));
+        break;
+    case Zetter::Computer:
+        announceAnswer(zet, zet + u'.');
+        break;
+    }
+}
+
+QString frmOxo2::zinBijBox(spoken::GameEnd end, const Match &na) const
+{
+    const QString hoe = end == spoken::GameEnd::Won    ? QStringLiteral("Gewonnen.")
+                        : end == spoken::GameEnd::Lost ? QStringLiteral("Verloren.")
+                                                       : QStringLiteral("Gelijk.");
+    return (tijdOm_ ? QStringLiteral("Tijd om. ") : QString()) + hoe
+           + QStringLiteral(" Jij %1, computer %2, gelijk %3.").arg(na.won).arg(na.lost).arg(na.drawn);
+}
+
+double frmOxo2::ingesteldeLimiet() const
+{
+    if (const auto nieuw = oxo2::NieuweLimiet(txtTijd->text().toStdString()))
+        return static_cast<double>(*nieuw);
+    return static_cast<double>(limiet_);
+}
+
+void frmOxo2::zegTijdOver()
+{
+    if (!cmdStarten->isHidden()) {
+        announce(QStringLiteral("De klok loopt nog niet. Je krijgt %1 voor elke zet.").arg(seconden(ingesteldeLimiet())));
+        return;
+    }
+    if (match_.isOver()) {
+        announce(QStringLiteral("De match is voorbij."));
+        return;
+    }
+    if (isSpelGedaan())
+        return; // a game is being ended: its box says what happened
+    const int over = oxo2::SecondenOver(tijd_, limiet_);
+    announce(over == 1 ? QStringLiteral("nog 1 seconde") : QStringLiteral("nog %1 seconden").arg(over));
 }
 
 void frmOxo2::beginSpel()
@@ -140,16 +201,21 @@ void frmOxo2::tmrMaximumTijd_Timer()
 {
     if (!isSpelGedaan()) {
         lblTijd->setText(tijdTekst(tijd_));
+        const float voor = tijd_;
         tijd_ = oxo2::VolgendeTijd(tijd_);
+        // Heard by every child, without looking at the clock.
+        if (oxo2::TikBij(voor, tijd_, limiet_))
+            ctx_.beeper.tick();
     }
     if (!oxo2::TijdOm(tijd_, limiet_))
         return;
     lblTijd->setText(tijdTekst(limiet_));
     setSpelGedaan();
     tmrMaximumTijd->setEnabled(false);
-    announce(QStringLiteral("De tijd is om."));
     // The side to move loses.
+    tijdOm_ = true;
     meldWinnaar(isXAanZet() ? Mark::O : Mark::X);
+    tijdOm_ = false;
     countGamePlayed();
     NieuwSpel();
     meldNieuwSpel();

@@ -18,6 +18,8 @@ public:
     // Handlers.
     void scrNiveau_Change();
     void tmrMaximumTijd_Timer();
+    // The key T: how much time is left, as a screen reader says it.
+    void zegTijdOver();
 
     float tijd() const { return tijd_; }
     float limiet() const { return limiet_; }
@@ -26,7 +28,14 @@ protected:
     void beginSpel() override;
     void eindeMatch() override;
     void zetBegint() override { tijd_ = 0; }
+    // The clock runs from the moment a screen reader's sentence is sent: every sentence is as
+    // short as it can be.
     QString startZin() const override;
+    void zegZet(int k, Mark m, Zetter wie) override;
+    QString zinNieuwSpel() const override { return QStringLiteral("Jij begint."); }
+    QString zinBezet(int k) const override { return QStringLiteral("%1 is bezet.").arg(k + 1); }
+    // The end of a game is read with its box: the clock of the next game starts at OK.
+    QString zinBijBox(spoken::GameEnd end, const Match &na) const override;
     std::vector<QWidget *> instellingen() const override;
 
 private:
@@ -34,6 +43,8 @@ private:
     static QString tijdTekst(float seconds);
     // "6 seconden", as a screen reader says a time.
     static QString seconden(double seconds);
+    // What the clock is set to for the next game: the field as "Starten" reads it.
+    double ingesteldeLimiet() const;
 
     ImageControl *imgXO;
     QLabel *lblNiveau2;
@@ -42,6 +53,7 @@ private:
     QLabel *lblTijd;
     Timer *tmrMaximumTijd;
 
+    bool tijdOm_ = false; // the game being ended was lost on time
     float tijd_ = 0;    // seconds since the last mark
     float limiet_ = 6;  // seconds allowed for one move
 };

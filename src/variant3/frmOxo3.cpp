@@ -106,7 +106,7 @@ frmOxo3::frmOxo3(Context &ctx)
 
     describePicture(imgProf, QStringLiteral("Een professor aan het schoolbord"));
     describePicture(imgXO, QStringLiteral("Een slak onder een regenboog"));
-    describePicture(imgVeld, QStringLiteral("Kruizel 3: gemakkelijk"));
+    describePicture(imgVeld, QStringLiteral("Kruizel 3, gemakkelijk"));
     maakBordToetsen(BoardKeys::cellsOf(imgVakje), [this](int k) { imgVakje_Click(k); },
                     [this](int k) { return inhoud(tags_.at(k)); });
     bordToetsen()->installEventFilter(this);
@@ -227,7 +227,7 @@ void frmOxo3::VolgendeBeurt3()
         for (LineControl *l : lineGewonnen)
             l->hide();
         countGamePlayed();
-        announce(QStringLiteral("Nieuw spel: jij begint."));
+        announce(QStringLiteral("Nieuw spel. Jij begint."));
         return;
     }
     // The last game: its board and line stay under the professor.

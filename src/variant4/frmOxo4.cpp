@@ -54,7 +54,7 @@ frmOxo4::frmOxo4(Context &ctx)
     imgXO2->setBorder(true);
     c.place(imgXO2, QRect(6360, 480, 5205, 7260));
     imgXO2->hide();
-    describePicture(imgXO, QStringLiteral("Kruizel 4: een flitsend bord"));
+    describePicture(imgXO, QStringLiteral("Kruizel 4, een flitsend bord"));
     describePicture(imgXO2, QStringLiteral("Bloemen en vuurwerk"));
     describePicture(imgEinde, QStringLiteral("Een zonnebloem"));
 

@@ -15,6 +15,8 @@
 #include <QRadioButton>
 #include <QSvgRenderer>
 
+#include <utility>
+
 namespace kruizel {
 
 namespace {
@@ -99,7 +101,7 @@ frmOxo5::frmOxo5(Context &ctx)
     });
 
     describePicture(img01, QStringLiteral("Een piratenkapitein"));
-    describePicture(img02, QStringLiteral("Een schatkaart: wie is wie, en de toetsen 1 tot 9"));
+    describePicture(img02, QStringLiteral("Een schatkaart met wie is wie, en de toetsen 1 tot 9"));
     describePicture(imgXO, QStringLiteral("De schat"));
     // Enter on a cell plays it as its digit key does; Space stays a key that plays nothing.
     maakBordToetsen(BoardKeys::cellsOf(imgVakje), [this](int k) { kiesVakje(k + 1); },
@@ -158,10 +160,14 @@ void frmOxo5::Form_Load()
         };
         ctx_.pictures.load(QStringLiteral("\\imgX.gif"), imgX, merk(imgX, Mark::X));
         ctx_.pictures.load(QStringLiteral("\\imgO.gif"), imgO, merk(imgO, Mark::O));
-        // Each game opens a screen of its own: the child hears that the board is new.
-        if (s.wedstrijdBezig())
+        // Each game opens a screen of its own: the child hears how the last one ended and
+        // that the board is new.
+        if (s.wedstrijdBezig()) {
+            announce(std::exchange(s.nogTeZeggen, QString()));
             announce(QStringLiteral("Een nieuw spel. Jij begint."));
+        }
     } else {
+        announce(std::exchange(s.nogTeZeggen, QString()));
         // The match is over: announced once this screen stands in front.
         tmrEinde->setEnabled(true);
     }
@@ -321,13 +327,15 @@ void frmOxo5::Gewonnen()
                            MessageBoxes::Icon::Exclamation);
         addOneTo(s.lblScore2);
     }
-    // The match lives on the bookkeeping screen: its counters make the score.
+    // The match lives on the bookkeeping screen: its counters make the score. The last turn and
+    // the end go with it to the next game screen, which says them once it is in front.
     const spoken::GameEnd einde = winnaar == 3    ? spoken::GameEnd::Won
                                   : winnaar == -3 ? spoken::GameEnd::Lost
                                                   : spoken::GameEnd::Drawn;
-    announce(spoken::gameEnd(einde) + u' '
-             + spoken::score(frmOxo5Score::getal(s.lblScore1->text()), frmOxo5Score::getal(s.lblScore2->text()),
-                             frmOxo5Score::getal(s.lblScore3->text())));
+    const QString laatsteBeurt = ctx_.announcer.withdraw();
+    s.nogTeZeggen = (laatsteBeurt.isEmpty() ? QString() : laatsteBeurt + u' ') + spoken::gameEnd(einde) + u' '
+                    + spoken::score(frmOxo5Score::getal(s.lblScore1->text()), frmOxo5Score::getal(s.lblScore2->text()),
+                                    frmOxo5Score::getal(s.lblScore3->text()));
     afgelopen_ = true;
     ctx_.screens.unload(*this);
     ctx_.screens.show(s);

@@ -2,6 +2,7 @@
 
 #include "platform/Accessible.h"
 #include "platform/Controls.h"
+#include "platform/Keys.h"
 #include "platform/Kleuren.h"
 #include "platform/Services.h"
 #include "variant5/frmOxo5.h"
@@ -38,9 +39,18 @@ frmOxo5Score::frmOxo5Score(Context &ctx)
     stackFrontToBack({ Label2, img01 });
     // Between two game screens of the same title, a screen reader names this pause by what it
     // shows, so the title is not read again before the next game.
-    setAccessibleName(Label2->text());
+    setAccessibleName(spokenForm(Label2->text()));
 
     Timer1 = &addTimer(1000, false, [this] { Timer1_Timer(); });
+    new KeyPreview(*this, [this](QKeyEvent &e) { return Form_KeyDown(e); });
+}
+
+bool frmOxo5Score::Form_KeyDown(QKeyEvent &e)
+{
+    // During the pause itself there is no game screen: the key plays nothing.
+    if (!volgende_ || !volgende_->isVisible() || volgende_->isUnloaded())
+        return false;
+    return volgende_->Form_KeyDown(e);
 }
 
 void frmOxo5Score::Form_Load()
@@ -64,6 +74,7 @@ void frmOxo5Score::Timer1_Timer()
 {
     ScreenRegistry &screens = ctx_.screens;
     frmOxo5 &volgende = screens.fresh<frmOxo5>();
+    volgende_ = &volgende;
     volgende.neemStandOver(*this);
     screens.show(volgende);
     Timer1->setEnabled(false);

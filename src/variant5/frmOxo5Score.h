@@ -3,9 +3,14 @@
 
 #include "frame/Screen.h"
 
+#include <QPointer>
+
+class QKeyEvent;
+
 namespace kruizel {
 
 class ImageControl;
+class frmOxo5;
 
 class frmOxo5Score : public Screen {
 public:
@@ -29,7 +34,15 @@ public:
     static int getal(const QString &text);
     bool wedstrijdBezig() const;
 
+    // How the last game ended, with the score: said by the next game screen once it stands in
+    // front, never by the screen that closes (a screen reader would be cut off as it closes).
+    QString nogTeZeggen;
+
 private:
+    // A digit that reaches this screen once the next game screen is up (the window system may
+    // hand it the keys a moment later) plays there.
+    bool Form_KeyDown(QKeyEvent &e);
+    QPointer<frmOxo5> volgende_;
     ImageControl *img01;
     QLabel *Label2;
 };

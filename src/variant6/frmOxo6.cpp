@@ -2,6 +2,7 @@
 
 #include "media/SpeelGeluid.h"
 #include "platform/Accessible.h"
+#include "platform/Announcer.h"
 #include "platform/Controls.h"
 #include "platform/Services.h"
 
@@ -130,9 +131,10 @@ frmOxo6::frmOxo6(Context &ctx)
     cmdStarten2->hide();
     cmdStarten2->setEnabled(false);
     // Both buttons show "Starten": a screen reader tells them apart by what they start.
-    cmdStarten2->setAccessibleName(QStringLiteral("Starten: computer tegen computer"));
+    cmdStarten2->setAccessibleName(QStringLiteral("Starten, computer tegen computer"));
     cmdStarten2->setAccessibleDescription(
-        QStringLiteral("Start een match waarin de computer tegen zichzelf speelt. Jij kijkt en luistert."));
+        QStringLiteral("Start een match waarin de computer tegen zichzelf speelt. Jij kijkt en luistert. Elke zet "
+                       "hoor je als het teken en het vakje, zoals X 5."));
 
     lblBericht2 = label(QStringLiteral("lblBericht2"), QStringLiteral("Mededelingen :"), QRect(6000, 6600, 3000, 400),
                         14, bgr(kleur::Navy), true, true);
@@ -177,7 +179,7 @@ frmOxo6::frmOxo6(Context &ctx)
     for (int w = 0; w < 3; ++w)
         wisTimers[static_cast<std::size_t>(w)] = &addTimer(2000, false, [this, w] { Wis_Timer(w); });
 
-    describePicture(imgXO1, QStringLiteral("Kruizel 6: met geluiden"));
+    describePicture(imgXO1, QStringLiteral("Kruizel 6, met geluiden"));
     describePicture(imgXO2, QStringLiteral("Een podium met de harp en het fluitje"));
     for (std::size_t k = 0; k < Lijn.size(); ++k)
         describePicture(Lijn[k], k < 3   ? QStringLiteral("Een streep door de gewonnen rij")
@@ -186,6 +188,8 @@ frmOxo6::frmOxo6(Context &ctx)
     beschrijfMet(lblNiveau2, { optNiveau[0], optNiveau[1], optNiveau[2] });
     maakBordToetsen(BoardKeys::cellsOf(imgVakje), [this](int k) { imgVakje_Click(k + 1); },
                     [this](int k) { return inhoud(toont_[static_cast<std::size_t>(k)]); });
+    // A finished game stands for two seconds with its cells closed: the keys stay on the board.
+    bordToetsen()->setKeepsKeysWhileClosed(true);
 }
 
 frmOxo6::~frmOxo6() = default;
@@ -359,7 +363,8 @@ void frmOxo6::cmdStarten2_Click()
     tmrControle->setEnabled(true);
     optComputerSolo->setChecked(true);
     VerbergInstellingen();
-    announce(QStringLiteral("De match begint: de computer speelt tegen zichzelf, met X en met O. Luister maar."));
+    // Short: the first move comes two seconds later.
+    announce(QStringLiteral("Computer tegen computer."));
 }
 
 // ---- play
@@ -378,7 +383,7 @@ void frmOxo6::imgVakje_Click(int vakje)
     if (AanDeBeurt == 2 || opWeg) {
         TimerTerugval->setEnabled(true);
         if (!computerSolo())
-            announce(QStringLiteral("Wacht even: de computer is aan de beurt."));
+            announce(QStringLiteral("Wacht even, de computer is aan de beurt."));
         return;
     }
     if (!(AanDeBeurt == 1 && computerSolo()))
@@ -511,9 +516,13 @@ void frmOxo6::Wis_Timer(int welke)
     }
     const bool computer = welke == 0 || (welke == 2 && AanDeBeurt == 2);
     lblBericht->setText(computer ? kBeurtComputer : kJouwBeurt);
-    announce(computerSolo() ? QStringLiteral("Een nieuw spel.")
-             : computer     ? QStringLiteral("Een nieuw spel. De computer begint.")
-                            : QStringLiteral("Een nieuw spel. Jij begint."));
+    // Playing itself, the computer says so with the new game's first mark: the sentence before
+    // (the last move, who won, the score) is still being spoken.
+    if (computerSolo())
+        nieuwSpelZin_ = true;
+    else
+        announce(computer ? QStringLiteral("Een nieuw spel. De computer begint.")
+                          : QStringLiteral("Een nieuw spel. Jij begint."));
     // The controller may have spent its tick counting the finished board again, and the
     // one-second timer may have stopped before: the computer then starts on its own turn
     // (every turn is its own when it plays itself).
@@ -523,20 +532,29 @@ void frmOxo6::Wis_Timer(int welke)
 
 void frmOxo6::zegZet(Mark teken, int vakje)
 {
-    // Playing itself, the computer places both marks.
-    const bool kind = teken == Mark::X && !computerSolo();
     announce(std::exchange(startZin_, QString()));
-    announceMove(kind ? spoken::kYou : spoken::kComputer, inhoud(teken), vakje - 1);
+    if (computerSolo()) {
+        // A move every two seconds, for a child who only listens: the mark and its cell, as
+        // variant 2 says them ("X 5."), and a move not yet spoken gives way to the next.
+        announce((std::exchange(nieuwSpelZin_, false) ? QStringLiteral("Nieuw spel. ") : QString())
+                     + QStringLiteral("%1 %2.").arg(inhoud(teken)).arg(vakje),
+                 Announcer::News::Overtaken);
+        return;
+    }
+    announceMove(teken == Mark::X ? spoken::kYou : spoken::kComputer, inhoud(teken), vakje - 1);
 }
 
 void frmOxo6::zegUitslag(Oxo6::Uitslag::Soort soort)
 {
     using Soort = Oxo6::Uitslag::Soort;
     if (computerSolo()) {
-        announce((soort == Soort::XWint   ? QStringLiteral("X wint dit spel.")
-                  : soort == Soort::OWint ? QStringLiteral("O wint dit spel.")
-                                          : QStringLiteral("Gelijk spel."))
-                 + u' ' + spokenScore());
+        // Short, as the next game's marks follow two seconds apart: who won, and X's games
+        // against O's (the scoreboard counts X's under "gewonnen", O's under "verloren").
+        announce((soort == Soort::XWint   ? QStringLiteral("X wint, %1 tegen %2.")
+                  : soort == Soort::OWint ? QStringLiteral("O wint, %1 tegen %2.")
+                                          : QStringLiteral("Gelijk spel, %1 tegen %2."))
+                     .arg(lblScore1->text().toInt())
+                     .arg(lblScore2->text().toInt()));
         return;
     }
     announceGameEnd(soort == Soort::XWint   ? spoken::GameEnd::Won
@@ -546,9 +564,17 @@ void frmOxo6::zegUitslag(Oxo6::Uitslag::Soort soort)
 
 void frmOxo6::zegEindeMatch(int won, int lost)
 {
-    announce(computerSolo() ? QStringLiteral("Alle spelletjes zijn gespeeld. Druk op F10 voor het menu: opnieuw "
-                                             "spelen, ander spel of stoppen.")
-                            : spoken::matchEnd(won, lost));
+    if (!computerSolo()) {
+        announce(spoken::matchEnd(won, lost));
+        return;
+    }
+    const int drawn = lblScore3->text().toInt();
+    const QString gelijk = QStringLiteral("%1 keer gelijk spel").arg(drawn);
+    const QString uitslag = won > lost   ? QStringLiteral("X wint de match, %1 tegen %2, en %3.").arg(won).arg(lost).arg(gelijk)
+                            : lost > won ? QStringLiteral("O wint de match, %1 tegen %2, en %3.").arg(lost).arg(won).arg(gelijk)
+                                         : QStringLiteral("De match is onbeslist, %1 tegen %2, en %3.").arg(won).arg(lost).arg(gelijk);
+    announce(QStringLiteral("Alle spelletjes zijn gespeeld. ") + uitslag
+             + QStringLiteral(" Druk op F10 voor het menu met opnieuw spelen, ander spel of stoppen."));
 }
 
 bool frmOxo6::eindeGemeld() const

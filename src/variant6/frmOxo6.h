@@ -106,6 +106,8 @@ private:
     int AantalBeurten = 20;
     // What "Starten" says, told with the first mark.
     QString startZin_;
+    // The computer playing itself: the next mark is the first of a new game.
+    bool nieuwSpelZin_ = false;
 };
 
 } // namespace kruizel

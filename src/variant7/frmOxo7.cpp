@@ -97,9 +97,9 @@ frmOxo7::frmOxo7(Context &ctx)
                                 [this, z, i] {
                                     const QString zet = z->text();
                                     if (zet.isEmpty())
-                                        return QStringLiteral("Vakje %1: nog geen zet").arg(i + 1);
+                                        return QStringLiteral("Vakje %1, nog geen zet").arg(i + 1);
                                     const Mark m = board_.at(i);
-                                    return QStringLiteral("Zet %1: %2 in vakje %3")
+                                    return QStringLiteral("Zet %1, %2 in vakje %3")
                                         .arg(zet, m == oxo7::kPc ? kPcTekst : kJijTekst)
                                         .arg(i + 1);
                                 },
@@ -157,11 +157,11 @@ frmOxo7::frmOxo7(Context &ctx)
     // keeps it from telling a screen reader of every second, shown or hidden.
     const std::pair<QLabel *, QLabel *> klokken[] = { { lblTijdBeurt2, lblTijdBeurt }, { lblTijdTotaal2, lblTijdTotaal } };
     for (const auto &[caption, clock] : klokken) {
-        clock->setAccessibleName(caption->text());
+        clock->setAccessibleName(spokenForm(caption->text()));
         readWithAnother(caption);
         setAccessibleTexts(clock, { QAccessible::StaticText,
                                     [caption, clock] {
-                                        return QStringLiteral("%1 %2 seconden").arg(caption->text(), clock->text());
+                                        return QStringLiteral("%1 %2 seconden").arg(spokenForm(caption->text()), clock->text());
                                     },
                                     {}, {}, {}, {} });
     }
@@ -410,7 +410,7 @@ void frmOxo7::zegTip()
     // Read out as the box shows it: a new hint, where the child sees hints.
     const QString tip = TxtTips->toPlainText().trimmed();
     if (!tip.isEmpty() && TxtTips->isVisibleTo(this))
-        announce(QStringLiteral("Tip: ") + tip);
+        announce(QStringLiteral("Een tip. ") + spokenForm(tip));
 }
 
 void frmOxo7::zetTipKleur(QColor kleur)

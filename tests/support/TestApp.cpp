@@ -41,6 +41,7 @@ TestApp::TestApp(Random *randomSource, Media *realMedia)
     }();
     Q_UNUSED(installed);
     messages.holds = &scheduler;
+    beeper.clock = [this] { return scheduler.now(); };
     screens.setContext(ctx);
     // Clicks and keys sent by the test are stamped on this app's clock, as the game does.
     if (auto *application = dynamic_cast<Application *>(QCoreApplication::instance())) {

@@ -14,9 +14,9 @@ double ScriptedRandom::next()
     return last_;
 }
 
-void RecordingMessageBoxes::show(const QString &text, const QString &title, Icon icon)
+void RecordingMessageBoxes::show(const QString &text, const QString &title, Icon icon, const QString &spoken)
 {
-    boxes.push_back({ text, title, icon });
+    boxes.push_back({ text, title, icon, spoken });
     std::optional<Scheduler::ModalHold> hold;
     if (holds)
         hold.emplace(*holds);

@@ -59,12 +59,13 @@ struct ShownBox {
     QString text;
     QString title;
     MessageBoxes::Icon icon;
+    QString spoken; // read with the box, never shown
 };
 
 // Records every box and returns at once, as if the player pressed OK.
 class RecordingMessageBoxes : public MessageBoxes {
 public:
-    void show(const QString &text, const QString &title, Icon icon) override;
+    void show(const QString &text, const QString &title, Icon icon, const QString &spoken) override;
     QStringList texts() const;
     std::vector<ShownBox> boxes;
     // Runs while a box "is open", before show() returns.
@@ -78,19 +79,32 @@ public:
 // Records every sentence a screen reader would speak, one an event.
 class RecordingAnnouncer : public Announcer {
 public:
-    using Announcer::Announcer;
+    explicit RecordingAnnouncer(Scheduler &scheduler) : Announcer(scheduler), clock_(scheduler) {}
     // The sentences spoken since the last call, and forgets them.
     QStringList take() { return std::exchange(sentences, {}); }
     QStringList sentences;
+    // Every sentence spoken, with the time it went to the screen reader ("4016 X in vakje 2.").
+    QStringList timeline;
 
 protected:
-    void speak(const QString &sentence) override { sentences << sentence; }
+    void speak(const QString &sentence) override
+    {
+        sentences << sentence;
+        timeline << QString::number(clock_.now()) + u' ' + sentence;
+    }
+
+private:
+    Scheduler &clock_;
 };
 
 class CountingBeeper : public Beeper {
 public:
     void beep() override { ++count; }
+    void tick() override { tickedAt.push_back(clock ? clock() : 0); }
     int count = 0;
+    // When each tick sounded, on the clock given (the virtual one in a TestApp).
+    std::vector<std::int64_t> tickedAt;
+    std::function<std::int64_t()> clock;
 };
 
 class FakeMusicPlayer : public MusicPlayer {
