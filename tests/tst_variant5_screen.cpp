@@ -9,14 +9,12 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyleHints>
 
 using namespace kruizel;
 using namespace kruizel::test;
@@ -33,20 +31,14 @@ const QString kMatchVerloren =
 const QString kMatchOnbeslist =
     QStringLiteral("Het spel eindigde onbeslist ! Kies in het menu voor 'Opnieuw spelen' of 'Stoppen'.");
 
-// One finger's tap in the middle of a control. Qt takes two taps in quick succession for a
-// double tap, on one spot and (Qt 6.8) on spots a finger's width or more apart: each tap waits
-// until the one before it can no longer make one, as a child's taps on two cells do.
+// One finger's tap in the middle of a control. Qt takes two taps on one spot in quick
+// succession for a double tap: the rows of a table tap different cells one after another.
 void tap(QWidget *target)
 {
     static QPointingDevice *finger = QTest::createTouchDevice();
-    static QElapsedTimer sinceLast;
-    const qint64 interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
-    if (sinceLast.isValid() && sinceLast.elapsed() <= interval)
-        QTest::qWait(int(interval - sinceLast.elapsed()) + 1);
     const QPoint middle = target->rect().center();
     QTest::touchEvent(target, finger).press(0, middle, target);
     QTest::touchEvent(target, finger).release(0, middle, target);
-    sinceLast.start();
 }
 
 // Games the computer answers the same way every time (its moves follow from the board alone).
