@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QWindow>
 #include <QScrollBar>
@@ -256,6 +257,8 @@ private Q_SLOTS:
         app.trigger(app.shared<frmOxo1>(), QStringLiteral("mnuSpel5"));
         Screen *game = app.front();
         QVERIFY(game && game->screenId() == ScreenId::Oxo5);
+        // The next game's screen may come where this one stood in memory: it is known gone by this.
+        const QPointer<Screen> firstGame(game);
         click(control(*game, QStringLiteral("cmdStarten")));
         app.settle();
         // The child's X in 1, 9, 7 and 4 wins (the computer answers 5, 3 and 8); the box is read
@@ -282,7 +285,8 @@ private Q_SLOTS:
         QCOMPARE(app.front(), v4);
         app.advance(1); // a second after the box was closed
         Screen *next = app.front();
-        QVERIFY(next && next->screenId() == ScreenId::Oxo5 && next != game);
+        QVERIFY(next && next->screenId() == ScreenId::Oxo5);
+        QVERIFY(firstGame.isNull());
         QVERIFY(!bookkeeping.isVisible());
         QVERIFY(v4->isVisible()); // behind it, as the menu left it
     }
