@@ -33,6 +33,10 @@
 #include <thread>
 #include <vector>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace kruizel {
 
 namespace {
@@ -168,6 +172,13 @@ public:
                 return;
             for (Reads::Done &d : done)
                 hand(d);
+            done.clear();
+#ifdef __GLIBC__
+            // A picture is decoded whole on its reading thread before it is scaled: the
+            // megabytes freed there stay with that thread's heap, which the C library would
+            // otherwise keep for the whole run (a new one for every thread that read).
+            malloc_trim(0);
+#endif
             if (!wait)
                 return;
         }
