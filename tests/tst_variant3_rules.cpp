@@ -1,6 +1,8 @@
 // The lines of "Gemakkelijk" in their own order, and the computer's random free cell.
+#include "support/Events.h"
 #include "support/TestServices.h"
 #include "variant3/Regels3.h"
+#include "variant3/Spel3.h"
 
 #include <QTest>
 
@@ -9,7 +11,18 @@
 
 using namespace kruizel;
 
+namespace kruizel::oxo3 {
+QString describe(const ToonLijn &l) { return QStringLiteral("line %1").arg(l.lijn); }
+QString describe(const NieuwSpel &) { return QStringLiteral("new game"); }
+} // namespace kruizel::oxo3
+
 namespace {
+// The computer draws among all nine cells: this draw is cell c on any board where c is free.
+double drawFor(int c)
+{
+    return (c + 0.5) / 9.0;
+}
+
 Board board(const QString &literal)
 {
     return Board::parse(literal.toStdString());
@@ -81,6 +94,60 @@ private Q_SLOTS:
         test::ScriptedRandom random{ 0.5 };
         QVERIFY_THROWS_EXCEPTION(std::logic_error, oxo3::KiesWillekeurig(board("XOX/XOO/OXX"), random));
         QCOMPARE(random.draws, 0);
+    }
+
+    // One chosen cell, as the step plays it out: the child's X, the end it makes, else the
+    // computer's O and the end that makes. Match: games played of the match's games.
+    void kiesVakje_data()
+    {
+        QTest::addColumn<QString>("board");
+        QTest::addColumn<int>("played");
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<int>("computer"); // the free cell the computer draws; -1: none
+        QTest::addColumn<QString>("events");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("a move and an answer") << ".../.../..." << 0 << 4 << 0 << "X 4, O 0" << "O../.X./...";
+        QTest::newRow("taken cell: nothing") << "X../.../..." << 0 << 0 << -1 << "" << "X../.../...";
+        QTest::newRow("child wins a row") << "XX./OO./..." << 3 << 2 << -1
+                                         << "X 2, line 4, end \"Jij wint deze beurt !\" won, new game" << ".../.../...";
+        QTest::newRow("column and row: the row shows") << ".XX/XOO/XOO" << 0 << 0 << -1
+                                                      << "X 0, line 4, end \"Jij wint deze beurt !\" won, new game"
+                                                      << ".../.../...";
+        QTest::newRow("computer wins a diagonal") << "XXO/.O./..." << 0 << 3 << 6
+                                                 << "X 3, O 6, line 8, end \"De computer wint !\" lost, new game"
+                                                 << ".../.../...";
+        QTest::newRow("the ninth mark draws") << "XOX/.OO/OXX" << 0 << 3 << -1
+                                             << "X 3, end \"Niemand wint !\" drawn, new game" << ".../.../...";
+        QTest::newRow("the last game ends the match") << "XX./OO./..." << 19 << 2 << -1
+                                                     << "X 2, line 4, end \"Jij wint deze beurt !\" won, match 8-3"
+                                                     << "XXX/OO./...";
+    }
+    void kiesVakje()
+    {
+        QFETCH(QString, board);
+        QFETCH(int, played);
+        QFETCH(int, cell);
+        QFETCH(int, computer);
+        QFETCH(QString, events);
+        QFETCH(QString, after);
+        oxo3::Spel3 spel{ ::board(board), 0 };
+        Match match{ 20, played, 7, 3, 2 };
+        test::ScriptedRandom random;
+        if (computer >= 0)
+            random.push(drawFor(computer));
+        QCOMPARE(test::describe(oxo3::kiesVakje(spel, match, cell, random)), events);
+        QCOMPARE(QString::fromStdString(spel.bord.toString()), after);
+        QCOMPARE(random.draws, computer >= 0 ? 1 : 0);
+    }
+
+    void kiesVakjeCountsTheMatch()
+    {
+        test::ScriptedRandom random{ drawFor(6) };
+        oxo3::Spel3 spel{ board("XXO/.O./..."), 0 };
+        Match match{ 20, 4, 1, 2, 1 };
+        oxo3::kiesVakje(spel, match, 3, random);
+        QCOMPARE(match, (Match{ 20, 5, 1, 3, 1 }));
+        QCOMPARE(spel.winnendeLijn, 8);
     }
 
     void stuckSourceIsRefusedInsteadOfHanging()

@@ -1,20 +1,12 @@
 // A match of 20 or 50 games, its result and the help text every variant screen shows.
 #pragma once
 
+#include "board/Spel.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace kruizel {
-
-struct Match {
-    int gamesInMatch = 20;
-    int gamesPlayed = 0;
-    int won = 0;
-    int lost = 0;
-    int drawn = 0;
-
-    bool isOver() const { return gamesPlayed >= gamesInMatch; }
-};
 
 enum class MatchOutcome { Won, Lost, Draw };
 

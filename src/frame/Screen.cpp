@@ -296,25 +296,23 @@ void Screen::closeRequested()
         onCloseRequest_();
 }
 
-namespace {
-int incremented(const QString &text)
+int getal(const QString &text)
 {
     bool ok = false;
     const int n = text.trimmed().toInt(&ok);
-    return (ok ? n : 0) + 1;
+    return ok ? n : 0;
 }
-} // namespace
 
 int addOneTo(QLabel *counter)
 {
-    const int n = incremented(counter->text());
+    const int n = getal(counter->text()) + 1;
     counter->setText(QString::number(n));
     return n;
 }
 
 int addOneTo(QLineEdit *counter)
 {
-    const int n = incremented(counter->text());
+    const int n = getal(counter->text()) + 1;
     counter->setText(QString::number(n));
     return n;
 }

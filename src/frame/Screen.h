@@ -115,6 +115,10 @@ private:
     QPointer<Screen> shownOver_;
 };
 
+// A field read as a number, as the game reads its counters and flags: blanks around it are
+// ignored; an empty field or one that holds no whole number counts as 0.
+int getal(const QString &text);
+
 // Reads a counter kept as decimal text, adds one and writes it back without leading zeros.
 int addOneTo(QLabel *counter);
 int addOneTo(QLineEdit *counter);

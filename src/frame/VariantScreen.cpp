@@ -256,6 +256,52 @@ void VariantScreen::countGamePlayed()
     txtScoreTotaal->setText(QString::number(match_.gamesPlayed));
 }
 
+void VariantScreen::toonEindeSpel(const spel::EindeSpel &e)
+{
+    if (e.tellerVoorBericht)
+        toonTeller(e.teller);
+    const QString bijBericht = e.zin == spel::Zin::MetBericht ? zinBijBericht(e) : QString();
+    if (!e.bericht.empty())
+        ctx_.messages.show(QString::fromStdString(e.bericht), MessageBoxes::kTitle,
+                           e.uitroepteken ? MessageBoxes::Icon::Exclamation : MessageBoxes::Icon::None, bijBericht);
+    if (!e.tellerVoorBericht)
+        toonTeller(e.teller);
+    if (e.zin == spel::Zin::Na || (e.zin == spel::Zin::MetBericht && bijBericht.isEmpty()))
+        announceGameEnd(gehoord(e.einde));
+}
+
+void VariantScreen::toonTeller(spel::Teller teller)
+{
+    switch (teller) {
+    case spel::Teller::Gewonnen:
+        lblScore1->setText(QString::number(match_.won));
+        break;
+    case spel::Teller::Verloren:
+        lblScore2->setText(QString::number(match_.lost));
+        break;
+    case spel::Teller::Gelijk:
+        lblScore3->setText(QString::number(match_.drawn));
+        break;
+    }
+}
+
+void VariantScreen::toonGespeeld()
+{
+    txtScoreTotaal->setText(QString::number(match_.gamesPlayed));
+}
+
+QString VariantScreen::zinBijBericht(const spel::EindeSpel &)
+{
+    return {};
+}
+
+spoken::GameEnd VariantScreen::gehoord(spel::Einde einde)
+{
+    return einde == spel::Einde::Gewonnen   ? spoken::GameEnd::Won
+           : einde == spel::Einde::Verloren ? spoken::GameEnd::Lost
+                                            : spoken::GameEnd::Drawn;
+}
+
 void VariantScreen::showMatchResult(int won, int lost)
 {
     if (bordToetsen_)
@@ -314,7 +360,7 @@ QString VariantScreen::spokenScore() const
                          : word == QStringLiteral("verloren") ? 1
                          : word == QStringLiteral("gelijk spel") ? 2
                                                                : row;
-        counts[slot] = counter->text().trimmed().toInt();
+        counts[slot] = getal(counter->text());
         ++row;
     }
     return spoken::score(counts[0], counts[1], counts[2]);

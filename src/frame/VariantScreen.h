@@ -2,6 +2,7 @@
 #pragma once
 
 #include "board/Board.h"
+#include "board/Spel.h"
 #include "frame/Match.h"
 #include "frame/Screen.h"
 #include "platform/Announcer.h"
@@ -64,6 +65,16 @@ protected:
     void raiseCounter(int &counter, QLabel *label);
     // games played + 1, mirrored in txtScoreTotaal.
     void countGamePlayed();
+    // The end of a game as every variant tells it: the box, the counter its step raised and the
+    // sentence, in the order the rules give.
+    void toonEindeSpel(const spel::EindeSpel &einde);
+    // Shows a counter as the match holds it; a variant whose counters live elsewhere shows those.
+    virtual void toonTeller(spel::Teller teller);
+    // Shows the games played as the match holds them (txtScoreTotaal).
+    void toonGespeeld();
+    // What is read with the box when the rules ask for that; empty: the sentence follows the box.
+    virtual QString zinBijBericht(const spel::EindeSpel &einde);
+    static spoken::GameEnd gehoord(spel::Einde einde);
     // The match result's box; a screen reader then hears the result and the way on.
     void showMatchResult(int won, int lost);
 

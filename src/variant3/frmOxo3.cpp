@@ -4,7 +4,7 @@
 #include "platform/BoardKeys.h"
 #include "platform/Controls.h"
 #include "platform/Services.h"
-#include "variant3/Regels3.h"
+#include "variant3/Spel3.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -108,7 +108,7 @@ frmOxo3::frmOxo3(Context &ctx)
     describePicture(imgXO, QStringLiteral("Een slak onder een regenboog"));
     describePicture(imgVeld, QStringLiteral("Kruizel 3, gemakkelijk"));
     maakBordToetsen(BoardKeys::cellsOf(imgVakje), [this](int k) { imgVakje_Click(k); },
-                    [this](int k) { return inhoud(tags_.at(k)); });
+                    [this](int k) { return inhoud(getoond_.at(k)); });
     bordToetsen()->installEventFilter(this);
 }
 
@@ -156,7 +156,7 @@ bool frmOxo3::eventFilter(QObject *watched, QEvent *e)
         const bool speelt = key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         const int k = bordToetsen()->current();
         if (speelt && !key->isAutoRepeat() && !(key->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier))
-            && !tags_.isEmpty(k) && !bordBedekt())
+            && !getoond_.isEmpty(k) && !bordBedekt())
             announce(QStringLiteral("Vakje %1 is al bezet.").arg(k + 1));
     }
     return VariantScreen::eventFilter(watched, e);
@@ -165,81 +165,40 @@ bool frmOxo3::eventFilter(QObject *watched, QEvent *e)
 void frmOxo3::imgVakje_Click(int index)
 {
     // A taken cell is disabled and gets no clicks; this holds for calls from code too.
-    if (!tags_.isEmpty(index))
-        return;
-    zetVakje(index, Mark::X);
-    announceMove(spoken::kYou, QStringLiteral("X"), index);
-    if (HeeftGewonnen(Mark::X)) {
-        toonLijn();
-        ctx_.messages.show(QStringLiteral("Jij wint deze beurt !"));
-        raiseCounter(match_.won, lblScore1);
-        announceGameEnd(spoken::GameEnd::Won);
-        VolgendeBeurt3();
-    } else if (BordVol()) {
-        ctx_.messages.show(QStringLiteral("Niemand wint !"));
-        raiseCounter(match_.drawn, lblScore3);
-        announceGameEnd(spoken::GameEnd::Drawn);
-        VolgendeBeurt3();
-    } else {
-        KiesWillekeurig();
+    toon(oxo3::kiesVakje(spel_, match_, index, ctx_.random));
+}
+
+void frmOxo3::toon(const std::vector<oxo3::Gebeurtenis> &gebeurtenissen)
+{
+    for (const oxo3::Gebeurtenis &g : gebeurtenissen) {
+        if (const auto *zet = std::get_if<spel::Zet>(&g)) {
+            toonVakje(zet->vakje, zet->teken);
+            announceMove(zet->doorComputer ? spoken::kComputer : spoken::kYou,
+                         zet->teken == Mark::X ? QStringLiteral("X") : QStringLiteral("O"), zet->vakje);
+        } else if (const auto *lijn = std::get_if<oxo3::ToonLijn>(&g)) {
+            lineGewonnen[static_cast<std::size_t>(lijn->lijn - 1)]->show();
+        } else if (const auto *einde = std::get_if<spel::EindeSpel>(&g)) {
+            toonEindeSpel(*einde);
+        } else if (std::holds_alternative<oxo3::NieuwSpel>(g)) {
+            for (int i = 0; i < 9; ++i)
+                toonVakje(i, Mark::Empty);
+            for (LineControl *l : lineGewonnen)
+                l->hide();
+            toonGespeeld();
+            announce(QStringLiteral("Nieuw spel. Jij begint."));
+        } else if (const auto *match = std::get_if<spel::EindeMatch>(&g)) {
+            // The last game: its board and line stay under the professor.
+            toonGespeeld();
+            imgProf->show();
+            showMatchResult(match->gewonnen, match->verloren);
+        }
     }
 }
 
-void frmOxo3::KiesWillekeurig()
-{
-    const int cel = oxo3::KiesWillekeurig(tags_, ctx_.random);
-    zetVakje(cel, Mark::O);
-    announceMove(spoken::kComputer, QStringLiteral("O"), cel);
-    if (HeeftGewonnen(Mark::O)) {
-        toonLijn();
-        ctx_.messages.show(QStringLiteral("De computer wint !"));
-        raiseCounter(match_.lost, lblScore2);
-        announceGameEnd(spoken::GameEnd::Lost);
-        VolgendeBeurt3();
-    }
-    // Otherwise the player moves: the player began, so the board is not full yet.
-}
-
-bool frmOxo3::HeeftGewonnen(Mark mark)
-{
-    const int k = oxo3::HeeftGewonnen(tags_, mark);
-    if (k == 0)
-        return false;
-    winnendeLijn_ = k;
-    return true;
-}
-
-bool frmOxo3::BordVol() const
-{
-    return tags_.isFull();
-}
-
-void frmOxo3::toonLijn()
-{
-    lineGewonnen[static_cast<std::size_t>(winnendeLijn_ - 1)]->show();
-}
-
-void frmOxo3::VolgendeBeurt3()
-{
-    if (match_.gamesPlayed + 1 < match_.gamesInMatch) {
-        for (int i = 0; i < 9; ++i)
-            zetVakje(i, Mark::Empty);
-        for (LineControl *l : lineGewonnen)
-            l->hide();
-        countGamePlayed();
-        announce(QStringLiteral("Nieuw spel. Jij begint."));
-        return;
-    }
-    // The last game: its board and line stay under the professor.
-    countGamePlayed();
-    imgProf->show();
-    showMatchResult(match_.won, match_.lost);
-}
-
-void frmOxo3::zetVakje(int index, Mark mark)
+void frmOxo3::toonVakje(int index, Mark mark)
 {
     ImageControl *v = imgVakje[static_cast<std::size_t>(index)];
-    tags_.set(index, mark);
+    getoond_.set(index, mark);
     v->setPicture(mark == Mark::X ? imgX->picture() : mark == Mark::O ? imgO->picture() : QPixmap());
     v->setEnabled(mark == Mark::Empty);
     vakjesVeranderd();

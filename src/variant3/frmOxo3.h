@@ -3,6 +3,7 @@
 
 #include "board/Board.h"
 #include "frame/VariantScreen.h"
+#include "variant3/Spel3.h"
 
 #include <array>
 
@@ -25,10 +26,10 @@ public:
     void cmdStarten_Click();
     void imgVakje_Click(int index);
 
-    // The cells' tags: what the board holds.
-    const Board &bord() const { return tags_; }
+    // The cells' tags: what the board shows.
+    const Board &bord() const { return getoond_; }
     // The line found by the last successful check, 1..8; 0 before any.
-    int winnendeLijn() const { return winnendeLijn_; }
+    int winnendeLijn() const { return spel_.winnendeLijn; }
 
 protected:
     // Space or Enter on a taken cell: the cell is closed to the keys as to the mouse, and the
@@ -38,13 +39,10 @@ protected:
 private:
     // A picture lies over the board before "Starten" and after the match.
     bool bordBedekt() const;
-    // Picture, tag and enabled state of a cell change together.
-    void zetVakje(int index, Mark mark);
-    bool HeeftGewonnen(Mark mark);
-    bool BordVol() const;
-    void KiesWillekeurig();
-    void VolgendeBeurt3();
-    void toonLijn();
+    // What the game's step made of a move, shown and said in its order.
+    void toon(const std::vector<oxo3::Gebeurtenis> &gebeurtenissen);
+    // A cell's picture, enabled state and what the board shows, together.
+    void toonVakje(int index, Mark mark);
 
     // Controls.
     ImageControl *imgProf;
@@ -60,9 +58,9 @@ private:
     ImageControl *imgX;
     ImageControl *imgO;
 
-    // State of the game.
-    Board tags_;
-    int winnendeLijn_ = 0;
+    oxo3::Spel3 spel_;
+    // The board as the cells show it: the step is already further while its box is open.
+    Board getoond_;
 };
 
 } // namespace kruizel
