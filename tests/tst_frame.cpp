@@ -14,6 +14,7 @@ using namespace kruizel;
 class TestFrame : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The match's result as the box shows it and as a screen reader says it, side by side.
     void matchResult_data()
     {
         const QString won = QStringLiteral(
@@ -25,19 +26,57 @@ private Q_SLOTS:
         QTest::addColumn<int>("won");
         QTest::addColumn<int>("lost");
         QTest::addColumn<QString>("text");
-        QTest::newRow("10 against 9 is a win, compared as numbers") << 10 << 9 << won;
-        QTest::newRow("9 against 10") << 9 << 10 << lost;
-        QTest::newRow("all drawn") << 0 << 0 << draw;
-        QTest::newRow("7 against 7") << 7 << 7 << draw;
-        QTest::newRow("2 against 18") << 2 << 18 << lost;
-        QTest::newRow("50 against 0") << 50 << 0 << won;
+        QTest::addColumn<QString>("said");
+        QTest::newRow("10 against 9 is a win, compared as numbers")
+            << 10 << 9 << won
+            << "Alle spelletjes zijn gespeeld. Jij wint de match, 10 tegen 9. Druk op F10 voor het menu met opnieuw "
+               "spelen, ander spel of stoppen.";
+        QTest::newRow("9 against 10")
+            << 9 << 10 << lost
+            << "Alle spelletjes zijn gespeeld. De computer wint de match, 10 tegen 9. Druk op F10 voor het menu met "
+               "opnieuw spelen, ander spel of stoppen.";
+        QTest::newRow("all drawn") << 0 << 0 << draw
+                                   << "Alle spelletjes zijn gespeeld. De match is onbeslist, 0 tegen 0. Druk op F10 "
+                                      "voor het menu met opnieuw spelen, ander spel of stoppen.";
+        QTest::newRow("7 against 7") << 7 << 7 << draw
+                                     << "Alle spelletjes zijn gespeeld. De match is onbeslist, 7 tegen 7. Druk op F10 "
+                                        "voor het menu met opnieuw spelen, ander spel of stoppen.";
+        QTest::newRow("2 against 18")
+            << 2 << 18 << lost
+            << "Alle spelletjes zijn gespeeld. De computer wint de match, 18 tegen 2. Druk op F10 voor het menu met "
+               "opnieuw spelen, ander spel of stoppen.";
+        QTest::newRow("50 against 0")
+            << 50 << 0 << won
+            << "Alle spelletjes zijn gespeeld. Jij wint de match, 50 tegen 0. Druk op F10 voor het menu met opnieuw "
+               "spelen, ander spel of stoppen.";
     }
     void matchResult()
     {
         QFETCH(int, won);
         QFETCH(int, lost);
         QFETCH(QString, text);
+        QFETCH(QString, said);
         QCOMPARE(matchResultText(won, lost), text);
+        QCOMPARE(spoken::matchEnd(won, lost), said);
+    }
+
+    // A field read as a number: what the game's counters and flags may hold.
+    void fieldReadAsANumber_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("number");
+        QTest::newRow("a counter") << "17" << 17;
+        QTest::newRow("blanks around it") << " 3 " << 3;
+        QTest::newRow("an empty field") << "" << 0;
+        QTest::newRow("no number") << "X" << 0;
+        QTest::newRow("a number and more") << "2a" << 0;
+        QTest::newRow("negative") << "-1" << -1;
+    }
+    void fieldReadAsANumber()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, number);
+        QCOMPARE(getal(text), number);
     }
 
     void helpTextJoinsParagraphsWithCrLf()

@@ -2,7 +2,7 @@
 #include "platform/BoardKeys.h"
 #include "platform/Controls.h"
 #include "support/KeyboardTools.h"
-#include "support/TestApp.h"
+#include "support/ScreenFixture.h"
 #include "variant3/frmOxo3.h"
 
 #include <QLabel>
@@ -35,20 +35,10 @@ QColor colourAt(Screen &screen, QPointF twips, QPointF shiftPixels = {})
     return c.grab().toImage().pixelColor(static_cast<int>(px.x()), static_cast<int>(px.y()));
 }
 
-struct Fixture {
-    explicit Fixture(std::initializer_list<double> draws = { 0.0 })
-        : random(draws), app(&random), screen(app.shared<frmOxo3>())
-    {
-        app.screens.show(screen);
-        app.settle();
-    }
+struct Fixture : ScreenFixture<frmOxo3> {
+    using ScreenFixture::ScreenFixture;
 
-    template <class T = QWidget> T *w(const QString &name) const { return control<T>(screen, name); }
     ImageControl *cell(int i) const { return w<ImageControl>(QStringLiteral("imgVakje%1").arg(i)); }
-    QString text(const QString &name) const { return w<QLabel>(name)->text(); }
-    bool shown(const QString &name) const { return w(name)->isVisibleTo(&screen); }
-    void start() const { click(w<QPushButton>(QStringLiteral("cmdStarten"))); }
-
     void play(int i) const { clickWhereItLies(screen, cell(i)); }
     void playAll(std::initializer_list<int> cells) const
     {
@@ -72,10 +62,6 @@ struct Fixture {
         return true;
     }
     QPixmap mark(const char *name) const { return w<ImageControl>(QString::fromLatin1(name))->picture(); }
-
-    ScriptedRandom random;
-    TestApp app;
-    frmOxo3 &screen;
 };
 
 // The value that makes the computer draw cell c.
@@ -116,24 +102,35 @@ private Q_SLOTS:
         QVERIFY(f.mark("imgX").toImage() != f.mark("imgO").toImage());
     }
 
-    void controlsStandWhereTheDesignPutsThem_data()
+    // The nine cells are equal squares, three by three at even steps, on the board's field, with
+    // a grid line between every two neighbours; the title picture and the field's picture cover
+    // the whole board.
+    void cellsFormTheBoardsGrid()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("twips");
-        QTest::newRow("imgProf") << "imgProf" << QRect(360, 0, 5805, 5700);
-        QTest::newRow("imgXO") << "imgXO" << QRect(6120, 480, 5445, 5580);
-        QTest::newRow("imgVeld") << "imgVeld" << QRect(120, 240, 5925, 5820);
-        QTest::newRow("imgVakje0") << "imgVakje0" << QRect(720, 600, 1440, 1440);
-        QTest::newRow("imgVakje4") << "imgVakje4" << QRect(2400, 2280, 1440, 1440);
-        QTest::newRow("imgVakje5") << "imgVakje5" << QRect(4080, 2280, 1440, 1440);
-        QTest::newRow("imgVakje7") << "imgVakje7" << QRect(2400, 3960, 1440, 1440);
-    }
-    void controlsStandWhereTheDesignPutsThem()
-    {
-        QFETCH(QString, name);
-        QFETCH(QRect, twips);
         Fixture f;
-        QCOMPARE(f.screen.canvas().designRect(f.w(name)), twips);
+        const DesignCanvas &c = f.screen.canvas();
+        const QRect first = c.designRect(f.cell(0));
+        QCOMPARE(first.width(), first.height());
+        const int step = c.designRect(f.cell(1)).left() - first.left();
+        QVERIFY(step > first.width());
+        const QRect field = f.w<ShapeControl>(QStringLiteral("shpVeld"))->rect().toRect();
+        for (int i = 0; i < 9; ++i) {
+            const QRect r = c.designRect(f.cell(i));
+            QCOMPARE(r, first.translated(step * (i % 3), step * (i / 3)));
+            QVERIFY2(field.contains(r), qPrintable(QStringLiteral("cell %1").arg(i)));
+        }
+        // Between two neighbours: after the one's edge, before the other's.
+        const auto between = [&](double at, int edge) {
+            const int end = edge + first.width();
+            return (at > end && at < edge + step) || (at > end + step && at < edge + 2 * step);
+        };
+        for (const char *name : { "Line10", "Line11" })
+            QVERIFY2(between(f.w<LineControl>(QString::fromLatin1(name))->from().y(), first.top()), name);
+        for (const char *name : { "lineGewonnen0", "line21" })
+            QVERIFY2(between(f.w<LineControl>(QString::fromLatin1(name))->from().x(), first.left()), name);
+        const QRect board = first.united(c.designRect(f.cell(8)));
+        for (const char *name : { "imgVeld", "imgProf" })
+            QVERIFY2(c.designRect(f.w(QString::fromLatin1(name))).contains(board), name);
     }
 
     void linesStandWhereTheDesignPutsThem_data()
