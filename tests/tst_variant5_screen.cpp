@@ -630,10 +630,10 @@ private Q_SLOTS:
         // The bookkeeping as the last game leaves it, then the screen that it opens next.
         f.play(kWin);
         frmOxo5Score &s = f.score();
-        s.txtScoreTotaal->setText(QStringLiteral("20"));
-        s.lblScore1->setText(QString::number(won));
-        s.lblScore2->setText(QString::number(lost));
-        s.lblScore3->setText(QString::number(drawn));
+        s.stand().match = Match{ 20, 20, won, lost, drawn };
+        for (const auto veld : { frmOxo5Score::Veld::ScoreTotaal, frmOxo5Score::Veld::Gewonnen,
+                                 frmOxo5Score::Veld::Verloren, frmOxo5Score::Veld::Gelijk })
+            s.toonVeld(veld);
         f.app.messages.boxes.clear();
         f.app.announcer.take();
         f.app.advance(1000);
