@@ -2,6 +2,7 @@
 // on the bookkeeping screen, its end, and the menu commands that reset or keep the match.
 #include "platform/Controls.h"
 #include "platform/Surface.h"
+#include "support/ScreenFixture.h"
 #include "support/TestApp.h"
 #include "variant1/frmOxo1.h"
 #include "variant5/frmOxo5.h"
@@ -49,15 +50,11 @@ const QList<int> kLoss{ 1, 2, 4 };
 // Draw: X5 O1, X9 O3, X2 O8, X7 O4, X6 fills the board.
 const QList<int> kDraw{ 5, 9, 2, 7, 6 };
 
-struct Fixture {
-    // Opens variant 5 as the menu does.
-    Fixture() { openVariant5(); }
-
-    void openVariant5()
-    {
-        app.screens.show(app.screens.fresh<frmOxo5>());
-        app.settle();
-    }
+// Each game has a screen of its own: the controls are read on the game screen that stands now
+// (the fixture's first screen closes with the first game).
+struct Fixture : ScreenFixture<frmOxo5> {
+    // Opens variant 5 as the menu does: a fresh game screen, shown.
+    Fixture() : ScreenFixture({ 0.0 }, Opened::Fresh) {}
 
     // Every loaded game screen; the game keeps at most one.
     std::vector<frmOxo5 *> gameScreens() const
@@ -125,8 +122,6 @@ struct Fixture {
             app.advance(1000);
         }
     }
-
-    TestApp app;
 };
 
 } // namespace
