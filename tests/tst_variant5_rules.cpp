@@ -244,13 +244,13 @@ private Q_SLOTS:
         QTest::newRow("before Starten: the settings and a silent board")
             << false << 0 << 20 << "new board" << true;
         QTest::newRow("a match under way")
-            << true << 3 << 20 << "match shown, counters, new board, say last game, say \"Een nieuw spel. Jij begint.\""
-            << true;
+            << true << 3 << 20
+            << "match shown, counters, new board, say last game, say \"Een nieuw spel. Jij begint.\"" << true;
         QTest::newRow("the last game of twenty has been played")
             << true << 20 << 20 << "match shown, counters, say last game, timer tmrEinde 1 ms" << false;
         QTest::newRow("twenty played of fifty: the match goes on")
-            << true << 20 << 50 << "match shown, counters, new board, say last game, say \"Een nieuw spel. Jij begint.\""
-            << true;
+            << true << 20 << 50
+            << "match shown, counters, new board, say last game, say \"Een nieuw spel. Jij begint.\"" << true;
         QTest::newRow("the last game of fifty has been played")
             << true << 50 << 50 << "match shown, counters, say last game, timer tmrEinde 1 ms" << false;
     }
@@ -275,8 +275,8 @@ private Q_SLOTS:
         spel.aantalBeurten = 50;
         oxo5::Boekhouding boekhouding;
         QCOMPARE(test::describe(oxo5::starten(spel, boekhouding)),
-                 QStringLiteral("bookkeeping hidden, match begins, match shown, say \"De match begint. Jij speelt met X "
-                                "en begint. Kies een vakje met de cijfertoetsen 1 tot 9, bovenaan op je "
+                 QStringLiteral("bookkeeping hidden, match begins, match shown, say \"De match begint. Jij speelt "
+                                "met X en begint. Kies een vakje met de cijfertoetsen 1 tot 9, bovenaan op je "
                                 "toetsenbord.\""));
         QCOMPARE(boekhouding, (oxo5::Boekhouding{ true, Match{ 50, 0, 0, 0, 0 } }));
     }

@@ -506,6 +506,42 @@ private Q_SLOTS:
         QCOMPARE(stroke.to, QPointF(50, 300));
     }
 
+    // The box opens over the game as it ended, the computer's last skull included; the
+    // bookkeeping counts the game once the box has closed.
+    void theBoxOpensOverTheLastMoveBeforeTheGameIsCounted_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("board");           // as the cells show it while the box is open
+        QTest::addColumn<QStringList>("whileOpen");   // the bookkeeping, as bookkeeping() gives it
+        QTest::addColumn<QStringList>("afterwards");
+        QTest::newRow("won") << kWin << "X.O/XO./XOX" << QStringList{ "0", "20", "0", "0", "0" }
+                             << QStringList{ "1", "20", "1", "0", "0" };
+        QTest::newRow("lost") << kLoss << "XXO/XO./O.." << QStringList{ "0", "20", "0", "0", "0" }
+                              << QStringList{ "1", "20", "0", "1", "0" };
+        QTest::newRow("drawn") << kDraw << "OXO/OXX/XOX" << QStringList{ "0", "20", "0", "0", "0" }
+                               << QStringList{ "1", "20", "0", "0", "1" };
+    }
+    void theBoxOpensOverTheLastMoveBeforeTheGameIsCounted()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, board);
+        QFETCH(QStringList, whileOpen);
+        QFETCH(QStringList, afterwards);
+        Fixture f;
+        f.start();
+        QString shownBoard;
+        QStringList shownBookkeeping;
+        f.app.messages.whileOpen = [&](const ShownBox &) {
+            shownBoard = QString::fromStdString(f.game().bord().toString());
+            shownBookkeeping = f.bookkeeping();
+        };
+        f.play(keys);
+        QCOMPARE(f.app.messages.boxes.size(), std::size_t(1));
+        QCOMPARE(shownBoard, board);
+        QCOMPARE(shownBookkeeping, whileOpen);
+        QCOMPARE(f.bookkeeping(), afterwards);
+    }
+
     void aFullBoardIsADraw()
     {
         Fixture f;

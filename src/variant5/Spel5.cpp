@@ -3,6 +3,7 @@
 #include "variant5/Regels5.h"
 
 #include <string>
+#include <utility>
 
 namespace kruizel::oxo5 {
 

@@ -270,6 +270,7 @@ Timer *frmOxo5::timer(const std::string &naam) const
 
 void frmOxo5::toonNieuwBord()
 {
+    getoond_.clear();
     Surface &surface = canvas().surface();
     surface.setScale(QRectF(0, 0, kBuitenBreedte - kRandBreedte, kBuitenHoogte - kRandHoogte),
                      QSizeF(kEenhedenBreed, kEenhedenHoog));
