@@ -258,9 +258,10 @@ void frmOxo5::toon(const std::vector<oxo5::Gebeurtenis> &gebeurtenissen)
 
 void frmOxo5::toonTeller(spel::Teller teller)
 {
-    score().toonVeld(teller == spel::Teller::Gewonnen   ? frmOxo5Score::Veld::Gewonnen
-                 : teller == spel::Teller::Verloren ? frmOxo5Score::Veld::Verloren
-                                                    : frmOxo5Score::Veld::Gelijk);
+    using Veld = frmOxo5Score::Veld;
+    score().toonVeld(teller == spel::Teller::Gewonnen   ? Veld::Gewonnen
+                     : teller == spel::Teller::Verloren ? Veld::Verloren
+                                                        : Veld::Gelijk);
 }
 
 Timer *frmOxo5::timer(const std::string &naam) const
