@@ -2,6 +2,7 @@
 // on the bookkeeping screen, its end, and the menu commands that reset or keep the match.
 #include "platform/Controls.h"
 #include "platform/Surface.h"
+#include "support/ScreenFixture.h"
 #include "support/TestApp.h"
 #include "variant1/frmOxo1.h"
 #include "variant5/frmOxo5.h"
@@ -49,15 +50,11 @@ const QList<int> kLoss{ 1, 2, 4 };
 // Draw: X5 O1, X9 O3, X2 O8, X7 O4, X6 fills the board.
 const QList<int> kDraw{ 5, 9, 2, 7, 6 };
 
-struct Fixture {
-    // Opens variant 5 as the menu does.
-    Fixture() { openVariant5(); }
-
-    void openVariant5()
-    {
-        app.screens.show(app.screens.fresh<frmOxo5>());
-        app.settle();
-    }
+// Each game has a screen of its own: the controls are read on the game screen that stands now
+// (the fixture's first screen closes with the first game).
+struct Fixture : ScreenFixture<frmOxo5> {
+    // Opens variant 5 as the menu does: a fresh game screen, shown.
+    Fixture() : ScreenFixture({ 0.0 }, Opened::Fresh) {}
 
     // Every loaded game screen; the game keeps at most one.
     std::vector<frmOxo5 *> gameScreens() const
@@ -125,8 +122,6 @@ struct Fixture {
             app.advance(1000);
         }
     }
-
-    TestApp app;
 };
 
 } // namespace
@@ -511,6 +506,42 @@ private Q_SLOTS:
         QCOMPARE(stroke.to, QPointF(50, 300));
     }
 
+    // The box opens over the game as it ended, the computer's last skull included; the
+    // bookkeeping counts the game once the box has closed.
+    void theBoxOpensOverTheLastMoveBeforeTheGameIsCounted_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("board");           // as the cells show it while the box is open
+        QTest::addColumn<QStringList>("whileOpen");   // the bookkeeping, as bookkeeping() gives it
+        QTest::addColumn<QStringList>("afterwards");
+        QTest::newRow("won") << kWin << "X.O/XO./XOX" << QStringList{ "0", "20", "0", "0", "0" }
+                             << QStringList{ "1", "20", "1", "0", "0" };
+        QTest::newRow("lost") << kLoss << "XXO/XO./O.." << QStringList{ "0", "20", "0", "0", "0" }
+                              << QStringList{ "1", "20", "0", "1", "0" };
+        QTest::newRow("drawn") << kDraw << "OXO/OXX/XOX" << QStringList{ "0", "20", "0", "0", "0" }
+                               << QStringList{ "1", "20", "0", "0", "1" };
+    }
+    void theBoxOpensOverTheLastMoveBeforeTheGameIsCounted()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, board);
+        QFETCH(QStringList, whileOpen);
+        QFETCH(QStringList, afterwards);
+        Fixture f;
+        f.start();
+        QString shownBoard;
+        QStringList shownBookkeeping;
+        f.app.messages.whileOpen = [&](const ShownBox &) {
+            shownBoard = QString::fromStdString(f.game().bord().toString());
+            shownBookkeeping = f.bookkeeping();
+        };
+        f.play(keys);
+        QCOMPARE(f.app.messages.boxes.size(), std::size_t(1));
+        QCOMPARE(shownBoard, board);
+        QCOMPARE(shownBookkeeping, whileOpen);
+        QCOMPARE(f.bookkeeping(), afterwards);
+    }
+
     void aFullBoardIsADraw()
     {
         Fixture f;
@@ -630,10 +661,10 @@ private Q_SLOTS:
         // The bookkeeping as the last game leaves it, then the screen that it opens next.
         f.play(kWin);
         frmOxo5Score &s = f.score();
-        s.txtScoreTotaal->setText(QStringLiteral("20"));
-        s.lblScore1->setText(QString::number(won));
-        s.lblScore2->setText(QString::number(lost));
-        s.lblScore3->setText(QString::number(drawn));
+        s.stand().match = Match{ 20, 20, won, lost, drawn };
+        for (const auto veld : { frmOxo5Score::Veld::ScoreTotaal, frmOxo5Score::Veld::Gewonnen,
+                                 frmOxo5Score::Veld::Verloren, frmOxo5Score::Veld::Gelijk })
+            s.toonVeld(veld);
         f.app.messages.boxes.clear();
         f.app.announcer.take();
         f.app.advance(1000);

@@ -5,7 +5,7 @@
 #include "platform/Keys.h"
 #include "platform/Services.h"
 #include "platform/Surface.h"
-#include "variant5/Regels5.h"
+#include "variant5/Spel5.h"
 #include "variant5/frmOxo5Score.h"
 
 #include <QLabel>
@@ -95,17 +95,14 @@ frmOxo5::frmOxo5(Context &ctx)
     QObject::connect(cmdStarten, &QPushButton::clicked, this, [this] { cmdStarten_Click(); });
     new KeyPreview(*this, [this](QKeyEvent &e) { return Form_KeyDown(e); });
 
-    tmrEinde = &addTimer(1, false, [this] {
-        tmrEinde->setEnabled(false);
-        EindeWedstrijd();
-    });
+    tmrEinde = &addTimer(oxo5::kTmrEindeMs, false, [this] { toon(oxo5::eindeWedstrijd(score().stand())); });
 
     describePicture(img01, QStringLiteral("Een piratenkapitein"));
     describePicture(img02, QStringLiteral("Een schatkaart met wie is wie, en de toetsen 1 tot 9"));
     describePicture(imgXO, QStringLiteral("De schat"));
     // Enter on a cell plays it as its digit key does; Space stays a key that plays nothing.
     maakBordToetsen(BoardKeys::cellsOf(imgVakje), [this](int k) { kiesVakje(k + 1); },
-                    [this](int k) { return inhoud(bord_.at(k)); });
+                    [this](int k) { return inhoud(getoond_.at(k)); });
     bordToetsen()->setSpacePlays(false);
 }
 
@@ -132,67 +129,24 @@ void frmOxo5::Form_Load()
 {
     ctx_.pictures.show(QStringLiteral("\\zeerover02.jpg"), img01);
     img02->hide();
-    frmOxo5Score &s = score();
-    if (s.txtSpelBezig->text() == QLatin1String("1")) {
-        ToonWedstrijd();
-        // A screen opened from the menu during a match shows the match as it stands.
-        toonStand(s);
-    }
-    if (s.txtScoreTotaal->text() != s.txtAantalBeurten->text()) {
-        winnaar = 0;
-        bord_.clear();
-        bordKlaar_ = true;
-        Surface &surface = canvas().surface();
-        surface.setScale(QRectF(0, 0, kBuitenBreedte - kRandBreedte, kBuitenHoogte - kRandHoogte),
-                         QSizeF(kEenhedenBreed, kEenhedenHoog));
-        surface.setDrawWidth(kRasterDikte);
-        TekenRaster();
-        Initialiseer();
-        // A mark placed before its picture was read gets it when it comes (the cells go with
-        // the source picture when a hidden screen gives its controls back).
-        const auto merk = [this](ImageControl *bron, Mark teken) {
-            return [this, bron, teken](const QPixmap &beeld) {
-                bron->setPicture(beeld);
-                for (int i = 0; i < 9; ++i)
-                    if (bord_.at(i) == teken)
-                        imgVakje[static_cast<std::size_t>(i)]->setPicture(beeld);
-            };
-        };
-        ctx_.pictures.load(QStringLiteral("\\imgX.gif"), imgX, merk(imgX, Mark::X));
-        ctx_.pictures.load(QStringLiteral("\\imgO.gif"), imgO, merk(imgO, Mark::O));
-        // Each game opens a screen of its own: the child hears how the last one ended and
-        // that the board is new.
-        if (s.wedstrijdBezig()) {
-            announce(std::exchange(s.nogTeZeggen, QString()));
-            announce(QStringLiteral("Een nieuw spel. Jij begint."));
-        }
-    } else {
-        announce(std::exchange(s.nogTeZeggen, QString()));
-        // The match is over: announced once this screen stands in front.
-        tmrEinde->setEnabled(true);
-    }
+    toon(oxo5::laden(spel_, score().stand()));
 }
 
 void frmOxo5::optBeurt20_Click()
 {
-    txtAantalBeurten->setText(QStringLiteral("20"));
+    spel_.aantalBeurten = 20;
+    txtAantalBeurten->setText(QString::number(spel_.aantalBeurten));
 }
 
 void frmOxo5::optBeurt50_Click()
 {
-    txtAantalBeurten->setText(QStringLiteral("50"));
+    spel_.aantalBeurten = 50;
+    txtAantalBeurten->setText(QString::number(spel_.aantalBeurten));
 }
 
 void frmOxo5::cmdStarten_Click()
 {
-    frmOxo5Score &s = score();
-    ctx_.screens.hide(s);
-    s.txtSpelBezig->setText(QStringLiteral("1"));
-    s.txtAantalBeurten->setText(txtAantalBeurten->text());
-    s.txtScoreTotaal->setText(QStringLiteral("0"));
-    ToonWedstrijd();
-    announce(QStringLiteral("De match begint. Jij speelt met X en begint. Kies een vakje met de cijfertoetsen 1 tot 9, "
-                            "bovenaan op je toetsenbord."));
+    toon(oxo5::starten(spel_, score().stand()));
     // The button that had the keyboard is gone: the board takes the keys (the digit keys
     // reach the screen wherever the focus is).
     bordToetsen()->setFocus();
@@ -209,18 +163,20 @@ void frmOxo5::ToonWedstrijd()
     img02->show();
 }
 
-void frmOxo5::toonStand(const frmOxo5Score &s)
+void frmOxo5::toonStand(const Match &m)
 {
-    lblScore1->setText(s.lblScore1->text());
-    lblScore2->setText(s.lblScore2->text());
-    lblScore3->setText(s.lblScore3->text());
+    lblScore1->setText(QString::number(m.won));
+    lblScore2->setText(QString::number(m.lost));
+    lblScore3->setText(QString::number(m.drawn));
 }
 
 void frmOxo5::neemStandOver(const frmOxo5Score &s)
 {
-    toonStand(s);
-    txtScoreTotaal->setText(s.txtScoreTotaal->text());
-    txtAantalBeurten->setText(s.txtAantalBeurten->text());
+    const Match &m = s.stand().match;
+    spel_.aantalBeurten = m.gamesInMatch;
+    toonStand(m);
+    txtScoreTotaal->setText(QString::number(m.gamesPlayed));
+    txtAantalBeurten->setText(QString::number(spel_.aantalBeurten));
 }
 
 bool frmOxo5::Form_KeyDown(const QKeyEvent &e)
@@ -230,37 +186,110 @@ bool frmOxo5::Form_KeyDown(const QKeyEvent &e)
 
 bool frmOxo5::kiesVakje(int n)
 {
-    // No match running: before "Starten".
-    if (frmOxo5Score::getal(score().txtSpelBezig->text()) != 1)
-        return false;
-    if (n < 1 || n > 9 || !neemtZetten())
-        return false;
-    if (!bord_.isEmpty(n - 1)) {
-        // Answered, so the key goes no further (it would be answered again on its way up).
-        announce(QStringLiteral("Vakje %1 is al bezet.").arg(n));
-        return true;
-    }
-    bord_.set(n - 1, Mark::X);
-    // The keys of the board stand where the digit played, so the arrows go on from there.
-    bordToetsen()->setCurrent(n - 1);
-    announceMove(spoken::kYou, QStringLiteral("X"), n - 1);
-    beurt = 1 - beurt;
-    Initialiseer();
-    return true;
+    const std::vector<oxo5::Gebeurtenis> gebeurtenissen = oxo5::kiesVakje(spel_, score().stand(), n);
+    toon(gebeurtenissen);
+    // Answered, so the key goes no further (a taken cell would be answered again on its way up).
+    return !gebeurtenissen.empty();
 }
 
-void frmOxo5::Initialiseer()
+void frmOxo5::toon(const std::vector<oxo5::Gebeurtenis> &gebeurtenissen)
 {
-    VakjeGekozen();
-    Controleer();
-    if (afgelopen_)
-        return; // a draw ended the game and closed the screen
-    if (winnaar != 0) {
-        Gewonnen();
-        return;
+    Surface &surface = canvas().surface();
+    for (const oxo5::Gebeurtenis &g : gebeurtenissen) {
+        if (const auto *zet = std::get_if<spel::Zet>(&g)) {
+            getoond_.set(zet->vakje, zet->teken);
+            // The keys of the board stand where the digit played, so the arrows go on from there.
+            if (!zet->doorComputer)
+                bordToetsen()->setCurrent(zet->vakje);
+            announceMove(zet->doorComputer ? spoken::kComputer : spoken::kYou,
+                         zet->teken == Mark::X ? QStringLiteral("X") : QStringLiteral("O"), zet->vakje);
+            VakjeGekozen();
+        } else if (const auto *lijn = std::get_if<oxo5::ToonLijn>(&g)) {
+            const auto &l = kLijnen[static_cast<std::size_t>(lijn->lijn)];
+            surface.setDrawWidth(kLijnDikte);
+            surface.line({ l[0], l[1] }, { l[2], l[3] }, kLijnKleur);
+        } else if (const auto *einde = std::get_if<spel::EindeSpel>(&g)) {
+            toonEindeSpel(*einde);
+        } else if (const auto *gedaan = std::get_if<oxo5::SpelGedaan>(&g)) {
+            // The last turn and the end go to the next game screen, which says them once it is
+            // in front; the score is the bookkeeping's.
+            frmOxo5Score &s = score();
+            const Match &m = s.stand().match;
+            const QString laatsteBeurt = ctx_.announcer.withdraw();
+            s.nogTeZeggen = (laatsteBeurt.isEmpty() ? QString() : laatsteBeurt + u' ')
+                            + spoken::gameEnd(gehoord(gedaan->einde)) + u' ' + spoken::score(m.won, m.lost, m.drawn);
+            ctx_.screens.unload(*this);
+            ctx_.screens.show(s);
+        } else if (std::holds_alternative<spel::Gespeeld>(g)) {
+            score().toonVeld(frmOxo5Score::Veld::ScoreTotaal);
+        } else if (const auto *start = std::get_if<spel::StartTimer>(&g)) {
+            Timer *t = timer(start->naam);
+            t->setInterval(start->ms);
+            t->setEnabled(true);
+        } else if (const auto *stop = std::get_if<spel::StopTimer>(&g)) {
+            timer(stop->naam)->setEnabled(false);
+        } else if (const auto *zeg = std::get_if<spel::Zeg>(&g)) {
+            announce(QString::fromStdString(zeg->tekst));
+        } else if (std::holds_alternative<oxo5::ZegVorigSpel>(g)) {
+            announce(std::exchange(score().nogTeZeggen, QString()));
+        } else if (std::holds_alternative<oxo5::BeginWedstrijd>(g)) {
+            frmOxo5Score &s = score();
+            for (const auto veld : { frmOxo5Score::Veld::SpelBezig, frmOxo5Score::Veld::AantalBeurten,
+                                     frmOxo5Score::Veld::ScoreTotaal })
+                s.toonVeld(veld);
+        } else if (std::holds_alternative<oxo5::VerbergBoekhouding>(g)) {
+            ctx_.screens.hide(score());
+        } else if (std::holds_alternative<oxo5::ToonWedstrijd>(g)) {
+            ToonWedstrijd();
+        } else if (std::holds_alternative<oxo5::ToonStand>(g)) {
+            toonStand(score().stand().match);
+        } else if (std::holds_alternative<oxo5::NieuwBord>(g)) {
+            toonNieuwBord();
+        } else if (const auto *match = std::get_if<spel::EindeMatch>(&g)) {
+            // Exactly one result: drawn games do not weigh in.
+            ctx_.messages.show(matchResultText(match->gewonnen, match->verloren));
+            announce(spoken::matchEnd(match->gewonnen, match->verloren));
+        } else if (std::holds_alternative<oxo5::ToonEindstand>(g)) {
+            ctx_.pictures.show(QStringLiteral("\\zeerover04.jpg"), imgXO);
+            imgXO->show();
+        }
     }
-    if (beurt == 1)
-        BeurtComputer();
+}
+
+void frmOxo5::toonTeller(spel::Teller teller)
+{
+    using Veld = frmOxo5Score::Veld;
+    score().toonVeld(teller == spel::Teller::Gewonnen   ? Veld::Gewonnen
+                     : teller == spel::Teller::Verloren ? Veld::Verloren
+                                                        : Veld::Gelijk);
+}
+
+Timer *frmOxo5::timer(const std::string &naam) const
+{
+    return naam == oxo5::kTimer1 ? score().Timer1 : tmrEinde;
+}
+
+void frmOxo5::toonNieuwBord()
+{
+    getoond_.clear();
+    Surface &surface = canvas().surface();
+    surface.setScale(QRectF(0, 0, kBuitenBreedte - kRandBreedte, kBuitenHoogte - kRandHoogte),
+                     QSizeF(kEenhedenBreed, kEenhedenHoog));
+    surface.setDrawWidth(kRasterDikte);
+    TekenRaster();
+    VakjeGekozen();
+    // A mark placed before its picture was read gets it when it comes (the cells go with the
+    // source picture when a hidden screen gives its controls back).
+    const auto merk = [this](ImageControl *bron, Mark teken) {
+        return [this, bron, teken](const QPixmap &beeld) {
+            bron->setPicture(beeld);
+            for (int i = 0; i < 9; ++i)
+                if (getoond_.at(i) == teken)
+                    imgVakje[static_cast<std::size_t>(i)]->setPicture(beeld);
+        };
+    };
+    ctx_.pictures.load(QStringLiteral("\\imgX.gif"), imgX, merk(imgX, Mark::X));
+    ctx_.pictures.load(QStringLiteral("\\imgO.gif"), imgO, merk(imgO, Mark::O));
 }
 
 void frmOxo5::TekenRaster()
@@ -277,7 +306,7 @@ void frmOxo5::VakjeGekozen()
     Surface &surface = canvas().surface();
     for (int i = 0; i < 9; ++i) {
         const QPointF midden(50 + 100 * (i % 3), 50 + 100 * (i / 3));
-        switch (bord_.at(i)) {
+        switch (getoond_.at(i)) {
         case Mark::Empty:
             // Writes the digit under the cell's picture, where the dot in the background put
             // the drawing position.
@@ -293,86 +322,6 @@ void frmOxo5::VakjeGekozen()
         }
     }
     vakjesVeranderd();
-}
-
-void frmOxo5::Controleer()
-{
-    const oxo5::Controle c = oxo5::Controleer(bord_);
-    Surface &surface = canvas().surface();
-    for (int lijn : c.lijnen) {
-        const auto &l = kLijnen[static_cast<std::size_t>(lijn)];
-        surface.setDrawWidth(kLijnDikte);
-        surface.line({ l[0], l[1] }, { l[2], l[3] }, kLijnKleur);
-    }
-    if (!c.lijnen.empty())
-        winnaar = c.winnaar;
-    if (c.gelijk) {
-        ctx_.messages.show(QStringLiteral("Gelijk spel ! Niemand wint !"), MessageBoxes::kTitle,
-                           MessageBoxes::Icon::Exclamation);
-        addOneTo(score().lblScore3);
-        beurt = 0;
-        Gewonnen();
-    }
-}
-
-void frmOxo5::Gewonnen()
-{
-    frmOxo5Score &s = score();
-    if (winnaar == 3) {
-        ctx_.messages.show(QStringLiteral("Jij wint deze beurt !"), MessageBoxes::kTitle,
-                           MessageBoxes::Icon::Exclamation);
-        addOneTo(s.lblScore1);
-    } else if (winnaar == -3) {
-        ctx_.messages.show(QStringLiteral("De computer wint !"), MessageBoxes::kTitle,
-                           MessageBoxes::Icon::Exclamation);
-        addOneTo(s.lblScore2);
-    }
-    // The match lives on the bookkeeping screen: its counters make the score. The last turn and
-    // the end go with it to the next game screen, which says them once it is in front.
-    const spoken::GameEnd einde = winnaar == 3    ? spoken::GameEnd::Won
-                                  : winnaar == -3 ? spoken::GameEnd::Lost
-                                                  : spoken::GameEnd::Drawn;
-    const QString laatsteBeurt = ctx_.announcer.withdraw();
-    s.nogTeZeggen = (laatsteBeurt.isEmpty() ? QString() : laatsteBeurt + u' ') + spoken::gameEnd(einde) + u' '
-                    + spoken::score(frmOxo5Score::getal(s.lblScore1->text()), frmOxo5Score::getal(s.lblScore2->text()),
-                                    frmOxo5Score::getal(s.lblScore3->text()));
-    afgelopen_ = true;
-    ctx_.screens.unload(*this);
-    ctx_.screens.show(s);
-    addOneTo(s.txtScoreTotaal);
-    s.Timer1->setEnabled(true);
-}
-
-void frmOxo5::BeurtComputer()
-{
-    const auto vakje = oxo5::BeurtComputer(bord_);
-    if (!vakje)
-        return;
-    bord_.set(*vakje, Mark::O);
-    announceMove(spoken::kComputer, QStringLiteral("O"), *vakje);
-    beurt = 1 - beurt;
-    Initialiseer();
-}
-
-void frmOxo5::EindeWedstrijd()
-{
-    const frmOxo5Score &s = score();
-    // Exactly one result: drawn games do not weigh in.
-    const int won = frmOxo5Score::getal(s.lblScore1->text());
-    const int lost = frmOxo5Score::getal(s.lblScore2->text());
-    ctx_.messages.show(matchResultText(won, lost));
-    announce(spoken::matchEnd(won, lost));
-    ToonEindstand();
-}
-
-void frmOxo5::ToonEindstand()
-{
-    ctx_.pictures.show(QStringLiteral("\\zeerover04.jpg"), imgXO);
-    imgXO->show();
-    frmOxo5Score &s = score();
-    toonStand(s);
-    ctx_.screens.hide(s);
-    s.Timer1->setEnabled(false);
 }
 
 } // namespace kruizel

@@ -3,8 +3,11 @@
 
 #include "board/Board.h"
 #include "frame/VariantScreen.h"
+#include "variant5/Spel5.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
 class QKeyEvent;
 
@@ -33,21 +36,23 @@ public:
     // The bookkeeping screen hands over the match as it stands when it opens this screen.
     void neemStandOver(const frmOxo5Score &score);
 
-    // What the board holds, for tests and for reading it back.
-    Board bord() const { return bord_; }
+    // What the board shows, for tests and for reading it back.
+    Board bord() const { return getoond_; }
     // A board is set up and the game on it is not over: digit keys play.
-    bool neemtZetten() const { return bordKlaar_ && !afgelopen_; }
+    bool neemtZetten() const { return spel_.neemtZetten(); }
+
+protected:
+    // The counters live on the bookkeeping screen.
+    void toonTeller(spel::Teller teller) override;
 
 private:
-    void Initialiseer();
+    // What the game's step made of a key, a tap, Starten or a tick, shown and said in its order.
+    void toon(const std::vector<oxo5::Gebeurtenis> &gebeurtenissen);
     void TekenRaster();
     void VakjeGekozen();
-    void Controleer();
-    void Gewonnen();
-    void BeurtComputer();
-    void EindeWedstrijd();
-    void ToonEindstand();
-    void toonStand(const frmOxo5Score &score);
+    void toonStand(const Match &match);
+    void toonNieuwBord();
+    Timer *timer(const std::string &naam) const;
     frmOxo5Score &score() const;
 
     std::array<ImageControl *, 9> imgVakje{};
@@ -60,11 +65,9 @@ private:
     // Announces the end of the match once this screen is in front.
     Timer *tmrEinde;
 
-    Board bord_;
-    bool bordKlaar_ = false;
-    bool afgelopen_ = false;
-    int beurt = 0;    // 0 the player is to move, 1 the computer
-    int winnaar = 0;  // 0, or 3 / -3: the sum of a complete line
+    oxo5::Spel5 spel_;
+    // The board as the cells show it: the step is already further while its box is open.
+    Board getoond_;
 };
 
 } // namespace kruizel

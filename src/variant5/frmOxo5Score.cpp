@@ -58,27 +58,52 @@ void frmOxo5Score::Form_Load()
     ctx_.pictures.show(QStringLiteral("\\zeerover01.jpg"), img01);
 }
 
-int frmOxo5Score::getal(const QString &text)
+void frmOxo5Score::toonVeld(Veld veld)
 {
-    bool ok = false;
-    const int n = text.trimmed().toInt(&ok);
-    return ok ? n : 0;
-}
-
-bool frmOxo5Score::wedstrijdBezig() const
-{
-    return getal(txtSpelBezig->text()) == 1;
+    const Match &m = stand_.match;
+    switch (veld) {
+    case Veld::SpelBezig:
+        txtSpelBezig->setText(stand_.spelBezig ? QStringLiteral("1") : QStringLiteral("0"));
+        break;
+    case Veld::AantalBeurten:
+        txtAantalBeurten->setText(QString::number(m.gamesInMatch));
+        break;
+    case Veld::ScoreTotaal:
+        txtScoreTotaal->setText(QString::number(m.gamesPlayed));
+        break;
+    case Veld::Gewonnen:
+        lblScore1->setText(QString::number(m.won));
+        break;
+    case Veld::Verloren:
+        lblScore2->setText(QString::number(m.lost));
+        break;
+    case Veld::Gelijk:
+        lblScore3->setText(QString::number(m.drawn));
+        break;
+    }
 }
 
 void frmOxo5Score::Timer1_Timer()
 {
+    toon(oxo5::volgendSpel());
+}
+
+void frmOxo5Score::toon(const std::vector<oxo5::Gebeurtenis> &gebeurtenissen)
+{
     ScreenRegistry &screens = ctx_.screens;
-    frmOxo5 &volgende = screens.fresh<frmOxo5>();
-    volgende_ = &volgende;
-    volgende.neemStandOver(*this);
-    screens.show(volgende);
-    Timer1->setEnabled(false);
-    screens.hide(*this);
+    for (const oxo5::Gebeurtenis &g : gebeurtenissen) {
+        if (std::holds_alternative<oxo5::NieuwSpel>(g)) {
+            frmOxo5 &volgende = screens.fresh<frmOxo5>();
+            volgende_ = &volgende;
+            volgende.neemStandOver(*this);
+            screens.show(volgende);
+        } else if (const auto *stop = std::get_if<spel::StopTimer>(&g)) {
+            if (stop->naam == oxo5::kTimer1)
+                Timer1->setEnabled(false);
+        } else if (std::holds_alternative<oxo5::VerbergBoekhouding>(g)) {
+            screens.hide(*this);
+        }
+    }
 }
 
 } // namespace kruizel
