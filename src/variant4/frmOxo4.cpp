@@ -42,7 +42,7 @@ constexpr double kGroei = 157;
 } // namespace
 
 frmOxo4::frmOxo4(Context &ctx)
-    : GameCoreScreen(ctx, kId, 4, QStringLiteral("VLINKE TAZEN - KRUIZEL 4 - BLITS FLITSEND"), look4())
+    : GameCoreScreen(ctx, kId, 4, QStringLiteral("VLINKE TAZEN - KRUIZEL 4 - BLITS FLITSEND"), look4(), false)
 {
     DesignCanvas &c = canvas();
     imgXO = new ImageControl(&c);
