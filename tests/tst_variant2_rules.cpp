@@ -358,6 +358,37 @@ private Q_SLOTS:
         QCOMPARE(spel.tijd, events.startsWith(u'X') || events.startsWith(u'O') ? 0.0f : 4.2f);
     }
 
+    // The computer's move on its own: on a full board it has nothing to choose, and the side
+    // to move stays as it was.
+    void computerAanZet_data()
+    {
+        QTest::addColumn<QString>("board");
+        QTest::addColumn<QList<int>>("computer");
+        QTest::addColumn<QString>("events");
+        QTest::addColumn<bool>("xNext");
+        QTest::newRow("O to move: a random O") << "X../.../..." << QList<int>{ 8 } << "O 8" << true;
+        QTest::newRow("O to move: a win") << "XX./OO./X.." << QList<int>{}
+                                          << "O 5, end \"De computer wint !\" lost counter first said with box, "
+                                             "counted, new game, child begins"
+                                          << true;
+        QTest::newRow("a full board: nothing") << "XOX/XOO/OXX" << QList<int>{} << "" << false;
+    }
+    void computerAanZet()
+    {
+        QFETCH(QString, board);
+        QFETCH(QList<int>, computer);
+        QFETCH(QString, events);
+        QFETCH(bool, xNext);
+        oxo2::Spel2 spel = game(board, QStringLiteral("O to move"), false);
+        Match match{ 20, 0, 7, 3, 2 };
+        ScriptedRandom random;
+        for (int c : computer)
+            random.push(drawFor(c));
+        QCOMPARE(::events(oxo2::computerAanZet(spel, match, random)), events);
+        QCOMPARE(spel.xAanZet, xNext);
+        QCOMPARE(random.draws, int(computer.size()));
+    }
+
     // Starten begins the first game, told by its own sentence; with the clock, the time field
     // gives every move's limit, or shows the limit that stays when it holds no time.
     void starten_data()

@@ -2,7 +2,6 @@
 
 #include "platform/Controls.h"
 #include "platform/Services.h"
-#include "variant2/Computer2.h"
 #include "variant2/MarkCell.h"
 
 #include <QPushButton>

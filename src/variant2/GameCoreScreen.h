@@ -45,7 +45,7 @@ public:
 
     // Handlers.
     void cmdStarten_Click();
-    // The cell click of cell k (0..8): the player's click and the computer's move alike.
+    // The click on cell k (0..8); the computer's answer comes with it.
     void picVakje_Click(int k);
 
     // The board as the cells show it: the game is already further while a box is open.
