@@ -1,7 +1,7 @@
 // The game that variants 2 and 4 share, played through the cells of both screens: wins,
 // losses, draws, the opening after the player's own last mark, time-up and the match's end.
 #include "platform/Controls.h"
-#include "support/TestApp.h"
+#include "support/ScreenFixture.h"
 #include "variant2/GameCoreScreen.h"
 #include "variant2/MarkCell.h"
 #include "variant2/frmOxo2.h"
@@ -17,20 +17,20 @@ using namespace kruizel::test;
 
 namespace {
 
-struct Fixture {
-    explicit Fixture(int variant)
-        : app(&random)
-        , screen(variant == 2 ? static_cast<GameCoreScreen &>(app.screens.fresh<frmOxo2>())
-                              : static_cast<GameCoreScreen &>(app.screens.fresh<frmOxo4>()))
+template <class S> struct Fixture : ScreenFixture<S> {
+    Fixture() : ScreenFixture<S>({}, Opened::Fresh)
     {
-        app.screens.show(screen);
-        app.settle();
+        // The computer's random move: the first empty cell from the next one on, round the board.
+        for (int round = 0; round < kRounds; ++round)
+            for (int c = 0; c < 9; ++c)
+                this->random.push((c + 0.5) / 9);
     }
-    template <class T = QWidget> T *w(const QString &name) const { return control<T>(screen, name); }
-    QString text(const char *name) const { return w<QLabel>(QString::fromLatin1(name))->text(); }
-    MarkCell *cell(int k) const { return w<MarkCell>(QStringLiteral("picVakje%1").arg(k)); }
-    void start() const { click(w(QStringLiteral("cmdStarten"))); }
-    QString scores() const { return text("lblScore1") + u'/' + text("lblScore2") + u'/' + text("lblScore3"); }
+    MarkCell *cell(int k) const { return this->template w<MarkCell>(QStringLiteral("picVakje%1").arg(k)); }
+    QString scores() const
+    {
+        return this->text("lblScore1") + u'/' + this->text("lblScore2") + u'/' + this->text("lblScore3");
+    }
+    using ScreenFixture<S>::shown;
     // The board as the cells show it.
     QString shown() const
     {
@@ -39,15 +39,29 @@ struct Fixture {
             if (k > 0 && k % 3 == 0)
                 out += u'/';
             const QSvgRenderer *m = cell(k)->mark();
-            out += !m ? u'.' : m == screen.markPicture(Mark::X) ? u'X' : m == screen.markPicture(Mark::O) ? u'O' : u'?';
+            out += !m                                       ? u'.'
+                   : m == this->screen.markPicture(Mark::X) ? u'X'
+                   : m == this->screen.markPicture(Mark::O) ? u'O'
+                                                            : u'?';
         }
         return out;
     }
 
-    CyclingRandom random; // the computer's random move: the first empty cell from the next one on
-    TestApp app;
-    GameCoreScreen &screen;
+    // More rounds than the longest match draws.
+    static constexpr int kRounds = 100;
 };
+
+// Runs a test on a fresh screen of variant 2 or 4.
+template <class Test> void onScreen(int variant, Test &&test)
+{
+    if (variant == 2) {
+        Fixture<frmOxo2> f;
+        test(f);
+    } else {
+        Fixture<frmOxo4> f;
+        test(f);
+    }
+}
 
 } // namespace
 
@@ -106,24 +120,25 @@ private Q_SLOTS:
         QFETCH(QString, scores);
         QFETCH(QString, board);
 
-        Fixture f(variant);
-        QStringList seenScores;
-        f.app.messages.whileOpen = [&](const ShownBox &box) {
-            QCOMPARE(box.title, QStringLiteral("Kruizel"));
-            seenScores << f.scores();
-        };
-        f.start();
-        for (int k : clicks)
-            click(f.cell(k));
-        f.app.advance(waitMs);
-        QCOMPARE(f.app.messages.texts(), boxes);
-        QCOMPARE(seenScores, scoresWhileOpen);
-        QCOMPARE(f.scores(), scores);
-        QCOMPARE(QString::fromStdString(f.screen.bord().toString()), board);
-        QCOMPARE(f.w<QLineEdit>(QStringLiteral("txtScoreTotaal"))->text(), QString::number(boxes.size()));
-        QVERIFY(f.screen.isXAanZet());
-        QVERIFY(!f.screen.isSpelGedaan());
-        QCOMPARE(f.shown(), board);
+        onScreen(variant, [&](auto &f) {
+            QStringList seenScores;
+            f.app.messages.whileOpen = [&](const ShownBox &box) {
+                QCOMPARE(box.title, QStringLiteral("Kruizel"));
+                seenScores << f.scores();
+            };
+            f.start();
+            for (int k : clicks)
+                click(f.cell(k));
+            f.app.advance(waitMs);
+            QCOMPARE(f.app.messages.texts(), boxes);
+            QCOMPARE(seenScores, scoresWhileOpen);
+            QCOMPARE(f.scores(), scores);
+            QCOMPARE(QString::fromStdString(f.screen.bord().toString()), board);
+            QCOMPARE(f.text(QStringLiteral("txtScoreTotaal")), QString::number(boxes.size()));
+            QVERIFY(f.screen.isXAanZet());
+            QVERIFY(!f.screen.isSpelGedaan());
+            QCOMPARE(f.shown(), board);
+        });
     }
 
     // What a screen reader hears, one sentence an event: "Starten", each click (the child's
@@ -218,16 +233,17 @@ private Q_SLOTS:
         QFETCH(QStringList, sentences);
         QFETCH(QStringList, withBoxes);
 
-        Fixture f(variant);
-        f.start();
-        for (int k : clicks)
-            click(f.cell(k));
-        f.app.advance(waitMs);
-        QCOMPARE(f.app.announcer.take(), sentences);
-        QStringList read;
-        for (const ShownBox &b : f.app.messages.boxes)
-            read << (b.spoken.isEmpty() ? b.text : b.text + u' ' + b.spoken);
-        QCOMPARE(read, withBoxes);
+        onScreen(variant, [&](auto &f) {
+            f.start();
+            for (int k : clicks)
+                click(f.cell(k));
+            f.app.advance(waitMs);
+            QCOMPARE(f.app.announcer.take(), sentences);
+            QStringList read;
+            for (const ShownBox &b : f.app.messages.boxes)
+                read << (b.spoken.isEmpty() ? b.text : b.text + u' ' + b.spoken);
+            QCOMPARE(read, withBoxes);
+        });
     }
 
     // Before "Starten" a cell takes no mark; the child hears what to do first.
@@ -240,11 +256,12 @@ private Q_SLOTS:
     void aCellBeforeStartenSaysWhatComesFirst()
     {
         QFETCH(int, variant);
-        Fixture f(variant);
-        f.app.announcer.take(); // variant 2 tells how it is played as it opens
-        click(f.cell(4));
-        QCOMPARE(f.app.announcer.take(), QStringList{ QStringLiteral("Druk eerst op Starten.") });
-        QCOMPARE(f.screen.bord(), Board());
+        onScreen(variant, [&](auto &f) {
+            f.app.announcer.take(); // variant 2 tells how it is played as it opens
+            click(f.cell(4));
+            QCOMPARE(f.app.announcer.take(), QStringList{ QStringLiteral("Druk eerst op Starten.") });
+            QCOMPARE(f.screen.bord(), Board());
+        });
     }
 
     void lastGameEndsTheMatch_data()
@@ -286,44 +303,45 @@ private Q_SLOTS:
         const QString lost = QStringLiteral(
             "Je werd verslagen door de computer ! Kies in het menu voor 'Opnieuw spelen' of 'Stoppen'.");
 
-        Fixture f(variant);
-        bool pictureShownWithResult = false;
-        f.app.messages.whileOpen = [&](const ShownBox &box) {
-            if (box.text == lost)
-                pictureShownWithResult = f.w(picture)->isVisible() && !f.cell(0)->isVisible()
-                                         && !f.w<ImageControl>(picture)->picture().isNull();
-        };
-        if (fifty)
-            click(f.w(QStringLiteral("optBeurt50")));
-        f.start();
-        f.app.settle(); // the event loop turns between the child's clicks
-        // The player always takes the first empty cell.
-        for (int guard = 0; guard < 500 && f.app.messages.boxes.size() < std::size_t(games); ++guard) {
-            const Board b = f.screen.bord();
-            int k = 0;
-            while (!b.isEmpty(k))
-                ++k;
-            click(f.cell(k));
-        }
-        QStringList texts = f.app.messages.texts();
-        QCOMPARE(texts.size(), games + 1);
-        QCOMPARE(texts.last(), lost);
-        QCOMPARE(texts.count(QStringLiteral("De computer wint !")), fifty ? 40 : 16);
-        QCOMPARE(texts.count(QStringLiteral("Niemand wint !")), fifty ? 10 : 4);
-        QVERIFY(pictureShownWithResult);
-        QCOMPARE(f.scores(), scores);
-        QCOMPARE(f.app.announcer.take().last(), heardLast);
-        QCOMPARE(f.w<QLineEdit>(QStringLiteral("txtScoreTotaal"))->text(), QString::number(games));
-        QVERIFY(f.screen.isSpelGedaan());
+        onScreen(variant, [&](auto &f) {
+            bool pictureShownWithResult = false;
+            f.app.messages.whileOpen = [&](const ShownBox &box) {
+                if (box.text == lost)
+                    pictureShownWithResult = f.w(picture)->isVisible() && !f.cell(0)->isVisible()
+                                             && !control<ImageControl>(f.screen, picture)->picture().isNull();
+            };
+            if (fifty)
+                click(f.w(QStringLiteral("optBeurt50")));
+            f.start();
+            f.app.settle(); // the event loop turns between the child's clicks
+            // The player always takes the first empty cell.
+            for (int guard = 0; guard < 500 && f.app.messages.boxes.size() < std::size_t(games); ++guard) {
+                const Board b = f.screen.bord();
+                int k = 0;
+                while (!b.isEmpty(k))
+                    ++k;
+                click(f.cell(k));
+            }
+            QStringList texts = f.app.messages.texts();
+            QCOMPARE(texts.size(), games + 1);
+            QCOMPARE(texts.last(), lost);
+            QCOMPARE(texts.count(QStringLiteral("De computer wint !")), fifty ? 40 : 16);
+            QCOMPARE(texts.count(QStringLiteral("Niemand wint !")), fifty ? 10 : 4);
+            QVERIFY(pictureShownWithResult);
+            QCOMPARE(f.scores(), scores);
+            QCOMPARE(f.app.announcer.take().last(), heardLast);
+            QCOMPARE(f.text(QStringLiteral("txtScoreTotaal")), QString::number(games));
+            QVERIFY(f.screen.isSpelGedaan());
 
-        // The board takes no more moves, and no clock runs out on it.
-        const Board before = f.screen.bord();
-        f.screen.picVakje_Click(8);
-        f.app.advance(60000);
-        QVERIFY(f.app.announcer.take().isEmpty());
-        QCOMPARE(f.screen.bord(), before);
-        QCOMPARE(f.app.messages.boxes.size(), std::size_t(games + 1));
-        QVERIFY(f.w(picture)->isVisible());
+            // The board takes no more moves, and no clock runs out on it.
+            const Board before = f.screen.bord();
+            f.screen.picVakje_Click(8);
+            f.app.advance(60000);
+            QVERIFY(f.app.announcer.take().isEmpty());
+            QCOMPARE(f.screen.bord(), before);
+            QCOMPARE(f.app.messages.boxes.size(), std::size_t(games + 1));
+            QVERIFY(f.w(picture)->isVisible());
+        });
     }
 };
 

@@ -2,7 +2,7 @@
 // on virtual time.
 #include "platform/Controls.h"
 #include "support/KeyboardTools.h"
-#include "support/TestApp.h"
+#include "support/ScreenFixture.h"
 #include "variant2/MarkCell.h"
 #include "variant2/frmOxo2.h"
 
@@ -16,21 +16,10 @@ using namespace kruizel::test;
 
 namespace {
 
-struct Fixture {
-    Fixture() : random{ 0.5 }, app(&random), screen(app.screens.fresh<frmOxo2>())
-    {
-        app.screens.show(screen);
-        app.settle();
-        opened = app.announcer.take();
-    }
-    template <class T = QWidget> T *w(const char *name) const { return control<T>(screen, QString::fromLatin1(name)); }
-    QString text(const char *name) const { return w<QLabel>(name)->text(); }
-    void start() const { click(w("cmdStarten")); }
-    QRect twips(const char *name) const { return screen.canvas().designRect(w(name)); }
+struct Fixture : ScreenFixture<frmOxo2> {
+    Fixture() : ScreenFixture({ 0.5 }, Opened::Fresh) { opened = app.announcer.take(); }
+    QRect twips(const QString &name) const { return screen.canvas().designRect(w(name)); }
 
-    ScriptedRandom random;
-    TestApp app;
-    frmOxo2 &screen;
     QStringList opened; // what the screen said as it opened
 };
 

@@ -1,6 +1,6 @@
 // Variant 4 through its controls: the grid lines that slide in and grow, and the flashing cells.
 #include "platform/Controls.h"
-#include "support/TestApp.h"
+#include "support/ScreenFixture.h"
 #include "variant2/MarkCell.h"
 #include "variant4/frmOxo4.h"
 
@@ -17,11 +17,15 @@ namespace {
 
 using Ends = std::array<QLineF, 4>; // Line1 .. Line4
 
-struct Fixture {
-    Fixture() : app(&random), screen(app.screens.fresh<frmOxo4>()) { app.screens.show(screen); }
-    template <class T = QWidget> T *w(const QString &name) const { return control<T>(screen, name); }
+struct Fixture : ScreenFixture<frmOxo4> {
+    Fixture() : ScreenFixture({}, Opened::Fresh)
+    {
+        // The computer's random move: the first empty cell from the next one on, round the board.
+        for (int round = 0; round < 20; ++round)
+            for (int c = 0; c < 9; ++c)
+                random.push((c + 0.5) / 9);
+    }
     MarkCell *cell(int k) const { return w<MarkCell>(QStringLiteral("picVakje%1").arg(k)); }
-    void start() const { click(w(QStringLiteral("cmdStarten"))); }
     Ends lines() const
     {
         Ends out;
@@ -48,10 +52,6 @@ struct Fixture {
             out << cell(k)->background().name();
         return out;
     }
-
-    CyclingRandom random;
-    TestApp app;
-    frmOxo4 &screen;
 };
 
 const Ends kStart{ QLineF(600, -200, 600, -200), QLineF(5760, 6580, 5760, 6580), QLineF(-200, 5760, -200, 5760),

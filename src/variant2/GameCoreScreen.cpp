@@ -2,7 +2,6 @@
 
 #include "platform/Controls.h"
 #include "platform/Services.h"
-#include "variant2/Computer2.h"
 #include "variant2/MarkCell.h"
 
 #include <QPushButton>
@@ -17,9 +16,10 @@ constexpr std::array<int, 3> kCellAt{ 600, 2400, 4200 };
 } // namespace
 
 GameCoreScreen::GameCoreScreen(Context &ctx, ScreenId id, int variant, const QString &caption,
-                               const BoardLook &look)
+                               const BoardLook &look, bool metKlok)
     : VariantScreen(ctx, id, variant, caption), look_(look), picX_(look.markX), picO_(look.markO)
 {
+    spel_.metKlok = metKlok;
     DesignCanvas &c = canvas();
     Shape1 = new ShapeControl(c, look.frameColour, 5);
     Shape1->setObjectName(QStringLiteral("Shape1"));
@@ -51,7 +51,7 @@ GameCoreScreen::GameCoreScreen(Context &ctx, ScreenId id, int variant, const QSt
     QObject::connect(cmdStarten, &QPushButton::clicked, this, [this] { cmdStarten_Click(); });
 
     maakBordToetsen(BoardKeys::cellsOf(picVakje), [this](int k) { picVakje_Click(k); },
-                    [this](int k) { return inhoud(board_.at(k)); });
+                    [this](int k) { return inhoud(getoond_.at(k)); });
 }
 
 GameCoreScreen::~GameCoreScreen() = default;
@@ -71,13 +71,14 @@ void GameCoreScreen::stackBoard(std::initializer_list<QWidget *> behind)
 void GameCoreScreen::Form_Load()
 {
     ctx_.random.randomize();
-    board_.clear();
+    const bool metKlok = spel_.metKlok;
+    spel_ = oxo2::Spel2{};
+    spel_.metKlok = metKlok;
+    getoond_.clear();
     for (MarkCell *v : picVakje) {
         v->setMark(nullptr);
         v->show();
     }
-    xAanZet_ = true;
-    spelGedaan_ = true;
     imgEinde->hide();
     resetMatch(instellingen());
     vakjesVeranderd();
@@ -100,7 +101,7 @@ void GameCoreScreen::cmdStarten_Click()
 {
     // Read while the match is played, so that it stands over the board with the result.
     ctx_.pictures.prefetch(look_.endPicture);
-    NieuwSpel();
+    toon(oxo2::starten(spel_, match_, tijdVeld().toStdString()));
     announce(startZin());
 }
 
@@ -109,52 +110,83 @@ QString GameCoreScreen::startZin() const
     return QStringLiteral("De match begint. Jij speelt met X.");
 }
 
-void GameCoreScreen::NieuwSpel()
+void GameCoreScreen::picVakje_Click(int k)
 {
-    voorNieuwSpel();
-    if (!match_.isOver()) {
-        // The first game is told by "Starten"; a later one once it is known who opens it.
-        nieuwSpelMelden_ = match_.gamesPlayed > 0;
-        spelGedaan_ = false;
-        beginSpel();
-        showScoreboard(instellingen());
-        cmdStarten->hide();
-        for (MarkCell *v : picVakje)
-            v->setMark(nullptr);
-        board_.clear();
-        vakjesVeranderd();
-        xAanZet_ = true;
-        return;
-    }
-    for (MarkCell *v : picVakje)
-        v->hide();
-    ctx_.pictures.show(look_.endPicture, imgEinde);
-    imgEinde->show();
-    imgEinde->raise();
-    showMatchResult(match_.won, match_.lost);
-    eindeMatch();
-    spelGedaan_ = true;
+    toon(oxo2::kiesVakje(spel_, match_, k, ctx_.random));
 }
 
-void GameCoreScreen::plaats(int k, Mark m)
+void GameCoreScreen::klokTik()
 {
-    picVakje[static_cast<std::size_t>(k)]->setMark(m == Mark::X ? &picX_ : &picO_);
-    board_.set(k, m);
-    vakjesVeranderd();
-    vertelZet(k, m);
+    toon(oxo2::tik(spel_, match_));
 }
 
-void GameCoreScreen::vertelZet(int k, Mark m)
+void GameCoreScreen::toon(const std::vector<oxo2::Gebeurtenis> &gebeurtenissen)
 {
-    if (!computerSpeelt_) {
-        zegZet(k, m, Zetter::Kind);
-    } else if (m == Mark::X) {
-        // Only a game that began inside the child's winning or last click opens this way.
-        nieuwSpelMelden_ = false;
-        zegZet(k, m, Zetter::ComputerVoorKind);
-    } else {
-        zegZet(k, m, Zetter::Computer);
+    for (const oxo2::Gebeurtenis &g : gebeurtenissen) {
+        if (const auto *zet = std::get_if<spel::Zet>(&g)) {
+            toonVakje(zet->vakje, zet->teken);
+            vakjesVeranderd();
+            vertelZet(*zet);
+        } else if (const auto *einde = std::get_if<spel::EindeSpel>(&g)) {
+            toonEindeSpel(*einde);
+        } else if (const auto *om = std::get_if<oxo2::TijdVerstreken>(&g)) {
+            opTijd_ = true;
+            toonEindeSpel(om->einde);
+            opTijd_ = false;
+        } else if (std::holds_alternative<spel::Gespeeld>(g)) {
+            toonGespeeld();
+        } else if (std::holds_alternative<oxo2::SpelBegint>(g)) {
+            voorNieuwSpel();
+            beginSpel();
+            showScoreboard(instellingen());
+            cmdStarten->hide();
+            for (int k = 0; k < 9; ++k)
+                toonVakje(k, Mark::Empty);
+            vakjesVeranderd();
+        } else if (std::holds_alternative<oxo2::JijBegint>(g)) {
+            announce(zinNieuwSpel());
+        } else if (const auto *match = std::get_if<spel::EindeMatch>(&g)) {
+            voorNieuwSpel();
+            for (MarkCell *v : picVakje)
+                v->hide();
+            ctx_.pictures.show(look_.endPicture, imgEinde);
+            imgEinde->show();
+            imgEinde->raise();
+            showMatchResult(match->gewonnen, match->verloren);
+        } else if (const auto *start = std::get_if<spel::StartTimer>(&g)) {
+            Timer *t = timer(start->naam);
+            t->setInterval(start->ms);
+            t->setEnabled(true);
+        } else if (const auto *stop = std::get_if<spel::StopTimer>(&g)) {
+            timer(stop->naam)->setEnabled(false);
+        } else if (const auto *zeg = std::get_if<spel::Zeg>(&g)) {
+            announce(QString::fromStdString(zeg->tekst));
+        } else if (const auto *bezet = std::get_if<oxo2::Bezet>(&g)) {
+            announce(zinBezet(bezet->vakje));
+        } else if (const auto *tijd = std::get_if<oxo2::ToonTijd>(&g)) {
+            toonTijd(tijd->seconden);
+        } else if (std::holds_alternative<oxo2::Tik>(g)) {
+            ctx_.beeper.tick();
+        } else if (const auto *limiet = std::get_if<oxo2::ToonLimiet>(&g)) {
+            toonLimiet(limiet->limiet);
+        }
     }
+}
+
+void GameCoreScreen::toonVakje(int k, Mark m)
+{
+    getoond_.set(k, m);
+    picVakje[static_cast<std::size_t>(k)]->setMark(m == Mark::X ? &picX_ : m == Mark::O ? &picO_ : nullptr);
+}
+
+void GameCoreScreen::vertelZet(const spel::Zet &zet)
+{
+    if (!zet.doorComputer)
+        zegZet(zet.vakje, zet.teken, Zetter::Kind);
+    else if (zet.teken == Mark::X)
+        zegZet(zet.vakje, zet.teken, Zetter::ComputerVoorKind);
+    else
+        zegZet(zet.vakje, zet.teken, Zetter::Computer);
 }
 
 void GameCoreScreen::zegZet(int k, Mark m, Zetter wie)
@@ -178,75 +210,9 @@ void GameCoreScreen::zegZet(int k, Mark m, Zetter wie)
     }
 }
 
-void GameCoreScreen::meldNieuwSpel()
+QString GameCoreScreen::zinBijBericht(const spel::EindeSpel &einde)
 {
-    if (std::exchange(nieuwSpelMelden_, false))
-        announce(zinNieuwSpel());
-}
-
-void GameCoreScreen::picVakje_Click(int k)
-{
-    if (spelGedaan_ || !board_.isEmpty(k)) {
-        // The cell shows its mark; a child who cannot see it hears why nothing happens.
-        if (!spelGedaan_)
-            announce(zinBezet(k));
-        else if (!cmdStarten->isHidden())
-            announce(QStringLiteral("Druk eerst op Starten."));
-        return;
-    }
-    zetBegint();
-    if (!xAanZet_) {
-        // An O never brings on a move of the computer.
-        plaats(k, Mark::O);
-        xAanZet_ = true;
-        ControleerSpel();
-        meldNieuwSpel();
-        return;
-    }
-    plaats(k, Mark::X);
-    xAanZet_ = false;
-    // The flag is also clear when this X ended the game and the next one has begun: the
-    // computer then opens that game with an X of the player's and its own answer.
-    if (!ControleerSpel())
-        ComputerAanZet();
-    meldNieuwSpel();
-}
-
-bool GameCoreScreen::ControleerSpel()
-{
-    const bool xWint = firstCompleteLine(board_, Mark::X).has_value();
-    if (xWint || firstCompleteLine(board_, Mark::O)) {
-        spelGedaan_ = true;
-        meldWinnaar(xWint ? Mark::X : Mark::O);
-        countGamePlayed();
-        NieuwSpel();
-    } else if (BordVol()) {
-        spelGedaan_ = true;
-        // The draw is counted once its box has closed; what is read with the box counts it.
-        Match na = match_;
-        ++na.drawn;
-        const QString bijBox = metDeZet(zinBijBox(spoken::GameEnd::Drawn, na));
-        ctx_.messages.show(QStringLiteral("Niemand wint !"), MessageBoxes::kTitle, MessageBoxes::Icon::None, bijBox);
-        raiseCounter(match_.drawn, lblScore3);
-        if (bijBox.isEmpty())
-            announceGameEnd(spoken::GameEnd::Drawn);
-        countGamePlayed();
-        NieuwSpel();
-    }
-    return spelGedaan_;
-}
-
-void GameCoreScreen::meldWinnaar(Mark winnaar)
-{
-    // The counter goes up before the box, so it shows while the box is open.
-    // The player always plays X.
-    const spoken::GameEnd end = winnaar == Mark::X ? spoken::GameEnd::Won : spoken::GameEnd::Lost;
-    raiseCounter(winnaar == Mark::X ? match_.won : match_.lost, winnaar == Mark::X ? lblScore1 : lblScore2);
-    const QString bijBox = metDeZet(zinBijBox(end, match_));
-    ctx_.messages.show(winnaar == Mark::X ? QStringLiteral("Jij wint deze beurt !") : QStringLiteral("De computer wint !"),
-                       MessageBoxes::kTitle, MessageBoxes::Icon::None, bijBox);
-    if (bijBox.isEmpty())
-        announceGameEnd(end);
+    return metDeZet(zinBijBox(gehoord(einde.einde), match_));
 }
 
 QString GameCoreScreen::metDeZet(const QString &bijBox)
@@ -256,17 +222,6 @@ QString GameCoreScreen::metDeZet(const QString &bijBox)
     // The move that ended the game goes with the box too, before how it ended.
     const QString zet = ctx_.announcer.withdraw();
     return zet.isEmpty() ? bijBox : zet + u' ' + bijBox;
-}
-
-void GameCoreScreen::ComputerAanZet()
-{
-    const int c = oxo2::ComputerKeuze(board_, ctx_.random);
-    if (c == 0)
-        return; // a full board has already ended its game
-    const bool vorige = std::exchange(computerSpeelt_, true);
-    picVakje_Click(c - 1);
-    computerSpeelt_ = vorige;
-    xAanZet_ = true;
 }
 
 } // namespace kruizel

@@ -1,14 +1,16 @@
-// The game that variants 2 and 4 share: the board of picture cells, the cell click through
-// which both sides place their marks, the end-of-game check and the computer's answer.
+// The screen of the game that variants 2 and 4 share: the board of picture cells through which
+// both sides place their marks, and what the game's steps make of each click and tick.
 #pragma once
 
 #include "board/Board.h"
 #include "frame/VariantScreen.h"
 #include "platform/Announcer.h"
+#include "variant2/Spel2.h"
 
 #include <QSvgRenderer>
 
 #include <array>
+#include <string>
 
 namespace kruizel {
 
@@ -33,7 +35,9 @@ public:
         QString endPicture;                // its file in the picture folder
     };
 
-    GameCoreScreen(Context &ctx, ScreenId id, int variant, const QString &caption, const BoardLook &look);
+    // metKlok: every move runs against variant 2's clock.
+    GameCoreScreen(Context &ctx, ScreenId id, int variant, const QString &caption, const BoardLook &look,
+                   bool metKlok);
     ~GameCoreScreen() override;
 
     void Form_Load() override;
@@ -41,31 +45,31 @@ public:
 
     // Handlers.
     void cmdStarten_Click();
-    // The cell click of cell k (0..8): the player's click and the computer's move alike.
+    // The click on cell k (0..8); the computer's answer comes with it.
     void picVakje_Click(int k);
 
-    const Board &bord() const { return board_; }
-    bool isSpelGedaan() const { return spelGedaan_; }
-    bool isXAanZet() const { return xAanZet_; }
+    // The board as the cells show it: the game is already further while a box is open.
+    const Board &bord() const { return getoond_; }
+    bool isSpelGedaan() const { return spel_.spelGedaan; }
+    bool isXAanZet() const { return spel_.xAanZet; }
     // The picture a cell takes over for a mark.
     const QSvgRenderer *markPicture(Mark m) const { return m == Mark::X ? &picX_ : &picO_; }
 
 protected:
-    // Starts the next game, or ends the match when every game has been played.
-    void NieuwSpel();
-    // Ends and scores a decided game; returns the game over flag.
-    bool ControleerSpel();
-    bool BordVol() const { return board_.isFull(); }
-    void ComputerAanZet();
-    // Scores a game won by winnaar and says so.
-    void meldWinnaar(Mark winnaar);
-    void setSpelGedaan() { spelGedaan_ = true; }
+    const oxo2::Spel2 &spel() const { return spel_; }
+    // A tick of the move clock, played and shown.
+    void klokTik();
 
-    // What a screen adds to the shared flow.
-    virtual void voorNieuwSpel() {}   // first in NieuwSpel, whether a game starts or the match ends
+    // What a screen adds to what the game shows.
+    virtual void voorNieuwSpel() {}   // first as a game starts or the match ends
     virtual void beginSpel() {}       // a game starts
-    virtual void eindeMatch() {}      // the match is over, after its result
-    virtual void zetBegint() {}       // a mark is about to be placed
+    // The clock shows seconds; the time field shows the limit it kept.
+    virtual void toonTijd(float) {}
+    virtual void toonLimiet(float) {}
+    // What the time field holds as "Starten" reads it; empty without a clock.
+    virtual QString tijdVeld() const { return {}; }
+    // The screen's timer that the game starts and stops by this name; null: none.
+    virtual Timer *timer(const std::string &) { return nullptr; }
     // What a screen reader hears at "Starten".
     virtual QString startZin() const;
     // What it hears of a mark placed in cell k: by the child, by the computer for itself, or by
@@ -79,9 +83,8 @@ protected:
     // What a screen reader hears with a game's end box, after its text, given the match as the
     // game leaves it; empty: the end and the score are told once the box has closed.
     virtual QString zinBijBox(spoken::GameEnd, const Match &) const { return {}; }
-    // Tells a screen reader of a game that began empty, once the event that began it is done
-    // with the board (the child is to move).
-    void meldNieuwSpel();
+    // The game being ended was lost (or won) on time.
+    bool eindeOpTijd() const { return opTijd_; }
     // The screen's own setting controls, hidden with the settings panel.
     virtual std::vector<QWidget *> instellingen() const = 0;
 
@@ -95,20 +98,22 @@ protected:
     ImageControl *imgEinde;
 
 private:
-    void plaats(int k, Mark m);
+    // What the game's step made of an input, shown and said in its order.
+    void toon(const std::vector<oxo2::Gebeurtenis> &gebeurtenissen);
+    // A cell's picture and what the board shows, together.
+    void toonVakje(int k, Mark m);
+    // The mark just placed, as a screen reader hears it.
+    void vertelZet(const spel::Zet &zet);
+    QString zinBijBericht(const spel::EindeSpel &einde) override;
     // What is read with an end box: the turn said so far in this event, then bijBox.
     QString metDeZet(const QString &bijBox);
-    // The mark just placed, as a screen reader hears it.
-    void vertelZet(int k, Mark m);
 
     BoardLook look_;
     QSvgRenderer picX_, picO_;
-    Board board_;
-    bool xAanZet_ = true;
-    bool spelGedaan_ = true;
-    bool computerSpeelt_ = false;  // the mark being placed is the computer's choice
-    bool nieuwSpelMelden_ = false; // a later game began and has not been told yet
-    bool opening_ = false;         // the computer has just placed the child's opening X
+    oxo2::Spel2 spel_;
+    Board getoond_;
+    bool opTijd_ = false;  // the end being shown came with the time-up
+    bool opening_ = false; // the computer has just placed the child's opening X
 };
 
 } // namespace kruizel

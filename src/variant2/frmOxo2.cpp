@@ -12,6 +12,8 @@
 #include <QScrollBar>
 #include <QShortcut>
 
+#include <array>
+
 namespace kruizel {
 
 namespace {
@@ -27,16 +29,25 @@ GameCoreScreen::BoardLook look2()
     };
 }
 constexpr std::uint32_t kKlokAchtergrond = 0x00FFFFC0;
+
+// Line1 .. Line4 in twips: two columns, then two rows.
+struct Lijn {
+    int x1, y1, x2, y2;
+};
+constexpr std::array<Lijn, 4> kRaster{ {
+    { 2280, 480, 2280, 5880 },
+    { 4080, 480, 4080, 5880 },
+    { 480, 2280, 5880, 2280 },
+    { 480, 4080, 5880, 4080 },
+} };
 } // namespace
 
 frmOxo2::frmOxo2(Context &ctx)
-    : GameCoreScreen(ctx, kId, 2, QStringLiteral("VLINKE TAZEN - KRUIZEL 2 - TEGEN DE TIJD"), look2())
+    : GameCoreScreen(ctx, kId, 2, QStringLiteral("VLINKE TAZEN - KRUIZEL 2 - TEGEN DE TIJD"), look2(), true)
 {
     DesignCanvas &c = canvas();
-    Lines[0]->setPoints({ 2280, 480 }, { 2280, 5880 });
-    Lines[1]->setPoints({ 4080, 480 }, { 4080, 5880 });
-    Lines[2]->setPoints({ 480, 2280 }, { 5880, 2280 });
-    Lines[3]->setPoints({ 480, 4080 }, { 5880, 4080 });
+    for (std::size_t k = 0; k < Lines.size(); ++k)
+        Lines[k]->setPoints(QPointF(kRaster[k].x1, kRaster[k].y1), QPointF(kRaster[k].x2, kRaster[k].y2));
 
     imgXO = new ImageControl(&c);
     imgXO->setObjectName(QStringLiteral("imgXO"));
@@ -76,7 +87,7 @@ frmOxo2::frmOxo2(Context &ctx)
     stackBoard({ imgXO });
 
     QObject::connect(scrNiveau, &QScrollBar::valueChanged, this, [this] { scrNiveau_Change(); });
-    tmrMaximumTijd = &addTimer(100, false, [this] { tmrMaximumTijd_Timer(); });
+    tmrMaximumTijd = &addTimer(oxo2::kKlokMs, false, [this] { tmrMaximumTijd_Timer(); });
     // T for "tijd", wherever the keys are on this screen; the time field takes its own letters.
     auto *tijdOver = new QShortcut(QKeySequence(Qt::Key_T), this);
     tijdOver->setContext(Qt::WindowShortcut);
@@ -94,9 +105,7 @@ void frmOxo2::Form_Load()
 {
     ctx_.pictures.show(QStringLiteral("\\kruizel2.jpg"), imgXO);
     GameCoreScreen::Form_Load();
-    tijd_ = 0;
     txtTijd->setText(QStringLiteral("6"));
-    limiet_ = 6;
     scrNiveau->setValue(6);
     lblTijd->hide();
     // While nothing is running yet: how this game is played by ear.
@@ -120,7 +129,7 @@ QString frmOxo2::seconden(double seconds)
 
 QString frmOxo2::startZin() const
 {
-    return QStringLiteral("Start. %1 per zet.").arg(seconden(static_cast<double>(limiet_)));
+    return QStringLiteral("Start. %1 per zet.").arg(seconden(static_cast<double>(limiet())));
 }
 
 void frmOxo2::zegZet(int k, Mark m, Zetter wie)
@@ -145,20 +154,18 @@ QString frmOxo2::zinBijBox(spoken::GameEnd end, const Match &na) const
     const QString hoe = end == spoken::GameEnd::Won    ? QStringLiteral("Gewonnen.")
                         : end == spoken::GameEnd::Lost ? QStringLiteral("Verloren.")
                                                        : QStringLiteral("Gelijk.");
-    return (tijdOm_ ? QStringLiteral("Tijd om. ") : QString()) + hoe
+    return (eindeOpTijd() ? QStringLiteral("Tijd om. ") : QString()) + hoe
            + QStringLiteral(" Jij %1, computer %2, gelijk %3.").arg(na.won).arg(na.lost).arg(na.drawn);
 }
 
 double frmOxo2::ingesteldeLimiet() const
 {
-    if (const auto nieuw = oxo2::NieuweLimiet(txtTijd->text().toStdString()))
-        return static_cast<double>(*nieuw);
-    return static_cast<double>(limiet_);
+    return static_cast<double>(oxo2::limietBijStarten(spel(), tijdVeld().toStdString()));
 }
 
 void frmOxo2::zegTijdOver()
 {
-    if (!cmdStarten->isHidden()) {
+    if (!spel().gestart) {
         announce(QStringLiteral("De klok loopt nog niet. Je krijgt %1 voor elke zet.").arg(seconden(ingesteldeLimiet())));
         return;
     }
@@ -168,25 +175,28 @@ void frmOxo2::zegTijdOver()
     }
     if (isSpelGedaan())
         return; // a game is being ended: its box says what happened
-    const int over = oxo2::SecondenOver(tijd_, limiet_);
+    const int over = oxo2::SecondenOver(tijd(), limiet());
     announce(over == 1 ? QStringLiteral("nog 1 seconde") : QStringLiteral("nog %1 seconden").arg(over));
 }
 
 void frmOxo2::beginSpel()
 {
-    tmrMaximumTijd->setEnabled(true);
-    // A field that holds no number above 0 keeps the limit, and shows it again.
-    if (const auto nieuw = oxo2::NieuweLimiet(txtTijd->text().toStdString()))
-        limiet_ = *nieuw;
-    else
-        txtTijd->setText(QString::number(static_cast<double>(limiet_)));
     lblTijd->show();
-    tijd_ = 0;
 }
 
-void frmOxo2::eindeMatch()
+QString frmOxo2::tijdVeld() const
 {
-    tmrMaximumTijd->setEnabled(false);
+    return txtTijd->text();
+}
+
+void frmOxo2::toonLimiet(float limiet)
+{
+    txtTijd->setText(QString::number(static_cast<double>(limiet)));
+}
+
+Timer *frmOxo2::timer(const std::string &naam)
+{
+    return naam == oxo2::kKlok ? tmrMaximumTijd : nullptr;
 }
 
 QString frmOxo2::tijdTekst(float seconds)
@@ -197,28 +207,14 @@ QString frmOxo2::tijdTekst(float seconds)
     return QStringLiteral("Tijd : ") + locale.toString(static_cast<double>(seconds), 'f', 1);
 }
 
+void frmOxo2::toonTijd(float seconden)
+{
+    lblTijd->setText(tijdTekst(seconden));
+}
+
 void frmOxo2::tmrMaximumTijd_Timer()
 {
-    if (!isSpelGedaan()) {
-        lblTijd->setText(tijdTekst(tijd_));
-        const float voor = tijd_;
-        tijd_ = oxo2::VolgendeTijd(tijd_);
-        // Heard by every child, without looking at the clock.
-        if (oxo2::TikBij(voor, tijd_, limiet_))
-            ctx_.beeper.tick();
-    }
-    if (!oxo2::TijdOm(tijd_, limiet_))
-        return;
-    lblTijd->setText(tijdTekst(limiet_));
-    setSpelGedaan();
-    tmrMaximumTijd->setEnabled(false);
-    // The side to move loses.
-    tijdOm_ = true;
-    meldWinnaar(isXAanZet() ? Mark::O : Mark::X);
-    tijdOm_ = false;
-    countGamePlayed();
-    NieuwSpel();
-    meldNieuwSpel();
+    klokTik();
 }
 
 } // namespace kruizel

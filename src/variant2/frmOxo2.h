@@ -21,13 +21,15 @@ public:
     // The key T: how much time is left, as a screen reader says it.
     void zegTijdOver();
 
-    float tijd() const { return tijd_; }
-    float limiet() const { return limiet_; }
+    float tijd() const { return spel().tijd; }
+    float limiet() const { return spel().limiet; }
 
 protected:
     void beginSpel() override;
-    void eindeMatch() override;
-    void zetBegint() override { tijd_ = 0; }
+    void toonTijd(float seconden) override;
+    void toonLimiet(float limiet) override;
+    QString tijdVeld() const override;
+    Timer *timer(const std::string &naam) override;
     // The clock runs from the moment a screen reader's sentence is sent: every sentence is as
     // short as it can be.
     QString startZin() const override;
@@ -52,10 +54,6 @@ private:
     QLineEdit *txtTijd;
     QLabel *lblTijd;
     Timer *tmrMaximumTijd;
-
-    bool tijdOm_ = false; // the game being ended was lost on time
-    float tijd_ = 0;    // seconds since the last mark
-    float limiet_ = 6;  // seconds allowed for one move
 };
 
 } // namespace kruizel

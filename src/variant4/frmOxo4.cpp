@@ -42,17 +42,19 @@ constexpr double kGroei = 157;
 } // namespace
 
 frmOxo4::frmOxo4(Context &ctx)
-    : GameCoreScreen(ctx, kId, 4, QStringLiteral("VLINKE TAZEN - KRUIZEL 4 - BLITS FLITSEND"), look4())
+    : GameCoreScreen(ctx, kId, 4, QStringLiteral("VLINKE TAZEN - KRUIZEL 4 - BLITS FLITSEND"), look4(), false)
 {
     DesignCanvas &c = canvas();
-    imgXO = new ImageControl(&c);
-    imgXO->setObjectName(QStringLiteral("imgXO"));
-    imgXO->setBorder(true);
-    c.place(imgXO, QRect(6360, 480, 5205, 5460));
-    imgXO2 = new ImageControl(&c);
-    imgXO2->setObjectName(QStringLiteral("imgXO2"));
-    imgXO2->setBorder(true);
-    c.place(imgXO2, QRect(6360, 480, 5205, 7260));
+    const auto picture = [&c](const QString &name, QRect twips) {
+        auto *img = new ImageControl(&c);
+        img->setObjectName(name);
+        img->setBorder(true);
+        c.place(img, twips);
+        return img;
+    };
+    // The picture beside the board, and the taller one that takes its place once a game begins.
+    imgXO = picture(QStringLiteral("imgXO"), QRect(6360, 480, 5205, 5460));
+    imgXO2 = picture(QStringLiteral("imgXO2"), QRect(6360, 480, 5205, 7260));
     imgXO2->hide();
     describePicture(imgXO, QStringLiteral("Kruizel 4, een flitsend bord"));
     describePicture(imgXO2, QStringLiteral("Bloemen en vuurwerk"));
