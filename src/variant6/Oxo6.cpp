@@ -1,7 +1,7 @@
 #include "variant6/Oxo6.h"
 
 #include "frame/ScreenRegistry.h"
-#include "media/SpeelGeluid.h"
+#include "variant6/SpeelGeluid.h"
 #include "platform/Controls.h"
 #include "platform/Services.h"
 #include "variant6/frmOxo6.h"

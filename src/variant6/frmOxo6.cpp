@@ -1,6 +1,6 @@
 #include "variant6/frmOxo6.h"
 
-#include "media/SpeelGeluid.h"
+#include "variant6/SpeelGeluid.h"
 #include "platform/Accessible.h"
 #include "platform/Announcer.h"
 #include "platform/Controls.h"
