@@ -521,12 +521,13 @@ private Q_SLOTS:
         f.starten();
         f.app.advance(16);
         f.screen.zetBord(Oxo6::parseBord("XXX/O#O/###"));
-        f.w<QLabel>(QStringLiteral("lblScore1"))->setText(QStringLiteral("8"));
-        f.w<QLabel>(QStringLiteral("lblScore2"))->setText(QStringLiteral("10"));
+        f.screen.zetScorebord({ 8, 10, 0, 0 });
         // The shown win is the twentieth game: the scoreboard is read back and counted on.
         Oxo6::ControleerBord(f.app.screens);
         QCOMPARE(f.text(QStringLiteral("lblScore1")), QStringLiteral("9"));
-        f.w<QLineEdit>(QStringLiteral("txtScoreTotaal"))->setText(QStringLiteral("20"));
+        Oxo6::Scorebord twintig = f.screen.scorebord();
+        twintig.gespeeld = 20;
+        f.screen.zetScorebord(twintig);
         QString boardBehindTheBox;
         f.app.messages.whileOpen = [&](const ShownBox &) {
             f.app.advance(10000);
