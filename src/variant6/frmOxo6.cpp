@@ -56,8 +56,31 @@ frmOxo6::frmOxo6(Context &ctx)
 {
     // No control box: the menu is the only way off this screen.
     setWindowButtons(WindowButtons::None);
-    DesignCanvas &c = canvas();
+    maakBord();
+    maakInstellingen();
+    maakVelden();
+    // Front to back: the cover, the strokes, the cells; raised from the back.
+    std::vector<QWidget *> stapel{ imgXO1 };
+    for (ImageControl *l : Lijn)
+        stapel.push_back(l);
+    for (ImageControl *v : imgVakje)
+        stapel.push_back(v);
+    for (auto it = stapel.rbegin(); it != stapel.rend(); ++it)
+        (*it)->raise();
+    maakKlokken();
 
+    describePicture(imgXO1, QStringLiteral("Kruizel 6, met geluiden"));
+    describePicture(imgXO2, QStringLiteral("Een podium met de harp en het fluitje"));
+    beschrijfMet(lblNiveau2, { optNiveau[0], optNiveau[1], optNiveau[2] });
+    maakBordToetsen(BoardKeys::cellsOf(imgVakje), [this](int k) { imgVakje_Click(k + 1); },
+                    [this](int k) { return inhoud(toont_[static_cast<std::size_t>(k)]); });
+    // A finished game stands for two seconds with its cells closed: the keys stay on the board.
+    bordToetsen()->setKeepsKeysWhileClosed(true);
+}
+
+void frmOxo6::maakBord()
+{
+    DesignCanvas &c = canvas();
     picX = verborgenPrent(&c, QStringLiteral("picX"), designPicture(QStringLiteral("v6_x.svg"), { 400, 400 }));
     picO = verborgenPrent(&c, QStringLiteral("picO"), designPicture(QStringLiteral("v6_o.svg"), { 400, 400 }));
     picLeeg = verborgenPrent(&c, QStringLiteral("picLeeg"), QPixmap());
@@ -115,6 +138,7 @@ frmOxo6::frmOxo6(Context &ctx)
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
         c.place(l, strepen[k].plaats);
         l->hide();
+        describePicture(l, strepen[k].beschrijving);
         Lijn[k] = l;
     }
 
@@ -126,7 +150,11 @@ frmOxo6::frmOxo6(Context &ctx)
     imgXO2->setObjectName(QStringLiteral("imgXO2"));
     imgXO2->setBorder(true);
     c.place(imgXO2, QRect(5880, 360, 5775, kXO2Hoogte));
+}
 
+void frmOxo6::maakInstellingen()
+{
+    DesignCanvas &c = canvas();
     // The settings panel under the board; the frame's own controls first.
     placeFrameControls({ 480, 6120 }, { 480, 6540 }, { 6000, 6360 }, { 480, 6240 });
     c.setDesignRect(lblInstellen, QRect(480, 6120, 5300, 330));
@@ -168,6 +196,14 @@ frmOxo6::frmOxo6(Context &ctx)
     lblBericht->setWordWrap(false);
     lblBericht->hide();
 
+    QObject::connect(optBeurt20, &QRadioButton::clicked, this, [this] { optBeurt20_Click(); });
+    QObject::connect(optBeurt50, &QRadioButton::clicked, this, [this] { optBeurt50_Click(); });
+    QObject::connect(cmdStarten, &QPushButton::clicked, this, [this] { cmdStarten_Click(); });
+    QObject::connect(cmdStarten2, &QPushButton::clicked, this, [this] { cmdStarten2_Click(); });
+}
+
+void frmOxo6::maakVelden()
+{
     // The fields that module Oxo6 reads by name, written from the game's state.
     txtSpelBezig = hiddenField(QStringLiteral("txtSpelBezig"), QStringLiteral("0"));
     txtGeluid = hiddenField(QStringLiteral("txtGeluid"), QStringLiteral("0"));
@@ -180,20 +216,10 @@ frmOxo6::frmOxo6(Context &ctx)
     lblBeurt = label(QStringLiteral("lblBeurt"), QString(), {}, 8, Qt::black);
     lblBeurt->setAccessibleName(QStringLiteral("beurt"));
     lblBeurt->hide();
+}
 
-    std::vector<QWidget *> stapel{ imgXO1 };
-    for (ImageControl *l : Lijn)
-        stapel.push_back(l);
-    for (ImageControl *v : imgVakje)
-        stapel.push_back(v);
-    for (auto it = stapel.rbegin(); it != stapel.rend(); ++it)
-        (*it)->raise();
-
-    QObject::connect(optBeurt20, &QRadioButton::clicked, this, [this] { optBeurt20_Click(); });
-    QObject::connect(optBeurt50, &QRadioButton::clicked, this, [this] { optBeurt50_Click(); });
-    QObject::connect(cmdStarten, &QPushButton::clicked, this, [this] { cmdStarten_Click(); });
-    QObject::connect(cmdStarten2, &QPushButton::clicked, this, [this] { cmdStarten2_Click(); });
-
+void frmOxo6::maakKlokken()
+{
     // The timers by the game's names, in the order the game makes them; Timer14 and Timer13 run
     // from the load on.
     namespace klok = Oxo6::klok;
@@ -209,16 +235,6 @@ frmOxo6::frmOxo6(Context &ctx)
     for (int w = 0; w < 3; ++w)
         maakKlok(klok::wisTimer(w), klok::kWisMs, false, [this, w] { Wis_Timer(w); });
     tmrControle = klokken_.at(klok::kControle);
-
-    describePicture(imgXO1, QStringLiteral("Kruizel 6, met geluiden"));
-    describePicture(imgXO2, QStringLiteral("Een podium met de harp en het fluitje"));
-    for (std::size_t k = 0; k < Lijn.size(); ++k)
-        describePicture(Lijn[k], strepen[k].beschrijving);
-    beschrijfMet(lblNiveau2, { optNiveau[0], optNiveau[1], optNiveau[2] });
-    maakBordToetsen(BoardKeys::cellsOf(imgVakje), [this](int k) { imgVakje_Click(k + 1); },
-                    [this](int k) { return inhoud(toont_[static_cast<std::size_t>(k)]); });
-    // A finished game stands for two seconds with its cells closed: the keys stay on the board.
-    bordToetsen()->setKeepsKeysWhileClosed(true);
 }
 
 frmOxo6::~frmOxo6() = default;

@@ -63,6 +63,12 @@ public:
     void ControleerBord();
 
 private:
+    // The constructor's parts: the board with its strokes and covers, the settings panel and the
+    // messages, the hidden fields, the timers.
+    void maakBord();
+    void maakInstellingen();
+    void maakVelden();
+    void maakKlokken();
     void VerbergInstellingen();
     // Shows a step's events in their order, then the hidden fields as the state holds them.
     void toon(const Oxo6::Gebeurtenissen &gebeurtenissen);
