@@ -4,13 +4,13 @@
 #include "media/GameBeeper.h"
 #include "media/MediaPlayer.h"
 #include "media/RealMedia.h"
-#include "media/SpeelGeluid.h"
 #include "media/ThreadedMusicPlayer.h"
 #include "media/WavEffects.h"
 #include "support/MediaTestTools.h"
 #include "support/TestApp.h"
 #include "shell/Shell.h"
 #include "variant1/frmOxo1.h"
+#include "variant6/SpeelGeluid.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -3,7 +3,7 @@
 #include "platform/Controls.h"
 #include "shell/Navigation.h"
 #include "shell/Shell.h"
-#include "support/TestApp.h"
+#include "support/ScreenFixture.h"
 #include "variant1/frmOxo1.h"
 #include "variant6/frmOxo6.h"
 
@@ -25,26 +25,24 @@ namespace {
 const QString kHarpo = QStringLiteral(".\\Geluid\\harpo.wav");
 const QString kFluito = QStringLiteral(".\\Geluid\\fluito.wav");
 
-struct Fixture {
-    explicit Fixture(Random *random = nullptr) : app(random), screen(open(app)) {}
+// The shared screen opened as the menu opens it: the board check first, then the screen shown.
+struct Fixture : ScreenFixture<frmOxo6> {
+    explicit Fixture(std::initializer_list<double> draws = { 0.0 }) : ScreenFixture(draws, Opened::Loaded)
+    {
+        open(app);
+    }
 
+    using ScreenFixture::open;
     static frmOxo6 &open(TestApp &app)
     {
         nav::openVariant(app.screens, 6, shell::hooks());
         app.settle();
         return app.shared<frmOxo6>();
     }
-    template <class T = QWidget> T *w(const QString &name) const { return control<T>(screen, name); }
-    QString text(const QString &name) const
-    {
-        if (auto *l = screen.findChild<QLabel *>(name))
-            return l->text();
-        return w<QLineEdit>(name)->text();
-    }
     ImageControl *cell(int k) const { return w<ImageControl>(QStringLiteral("imgVakje%1").arg(k)); }
     void clickCell(int k) { click(cell(k)); }
     void level(int n) { click(w(QStringLiteral("optNiveau%1").arg(n))); }
-    void starten() { click(w(QStringLiteral("cmdStarten"))); }
+    void starten() { start(); }
     // The board as marks: X and O for closed cells, x and o for shown but open ones.
     QString board() const
     {
@@ -63,12 +61,6 @@ struct Fixture {
     }
     QStringList sounds() const { return app.media.sounds.played; }
     void clearSounds() { app.media.sounds.played.clear(); }
-    QString score() const
-    {
-        return QStringLiteral("%1-%2-%3 of %4").arg(text(QStringLiteral("lblScore1")), text(QStringLiteral("lblScore2")),
-                                                   text(QStringLiteral("lblScore3")),
-                                                   text(QStringLiteral("txtScoreTotaal")));
-    }
 
     // The names of the strokes shown over the board.
     QString strokes() const
@@ -98,9 +90,6 @@ struct Fixture {
         clickCell(9);
         app.advance(2016 + 16); // the controller's O in cell 2, placed by its cell timer
     }
-
-    TestApp app;
-    frmOxo6 &screen;
 };
 
 const QString kEindeGewonnen =
@@ -179,8 +168,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, event);
         QFETCH(QStringList, sounds);
-        ScriptedRandom random{ 0.0 }; // the random move takes the first open cell
-        Fixture f(&random);
+        Fixture f({ 0.0 }); // the random move takes the first open cell
         if (event == u"corner")
             f.level(3);
         if (event == u"off")
@@ -275,8 +263,7 @@ private Q_SLOTS:
     void aGameAgainstTheComputer()
     {
         // u 0.0: every random move takes the first open cell.
-        ScriptedRandom random{ 0.0 };
-        Fixture f(&random);
+        Fixture f({ 0.0 });
         f.level(2);
         f.starten();
         QCOMPARE(f.text(QStringLiteral("lblBericht")), QStringLiteral("Veel speelplezier !"));
@@ -390,8 +377,7 @@ private Q_SLOTS:
         QFETCH(double, random);
         QFETCH(QStringList, steps);
         QFETCH(QStringList, heard);
-        ScriptedRandom draws{ random };
-        Fixture f(&draws);
+        Fixture f({ random });
         f.level(niveau);
         f.app.announcer.take();
         QStringList got;
@@ -434,8 +420,7 @@ private Q_SLOTS:
 
     void clickDuringTheComputersTurnStartsTheFallback()
     {
-        ScriptedRandom random{ 0.0, 0.0, 0.5 };
-        Fixture f(&random);
+        Fixture f({ 0.0, 0.0, 0.5 });
         f.starten();
         f.app.advance(16);
         f.clickCell(5);
@@ -471,8 +456,7 @@ private Q_SLOTS:
         QFETCH(QString, after);
         QFETCH(QString, score);
         QFETCH(bool, toldToWait);
-        ScriptedRandom random{ 0.0 };
-        Fixture f(&random);
+        Fixture f({ 0.0 });
         f.starten();
         f.app.advance(16); // the computer's first O, in cell 1: the child's turn
         f.screen.zetBord(Oxo6::parseBord(before.toStdString()));
@@ -488,8 +472,7 @@ private Q_SLOTS:
     void playersGameEndingWhileTheControllerRunsCountsTwiceThenTheComputerOpens()
     {
         // The first move goes into cell 4, so the controller runs on through the player's turn.
-        ScriptedRandom random{ 0.35 };
-        Fixture f(&random);
+        Fixture f({ 0.35 });
         f.starten();
         f.app.advance(16);
         QCOMPARE(f.board(), QStringLiteral(".../O../..."));
@@ -521,12 +504,13 @@ private Q_SLOTS:
         f.starten();
         f.app.advance(16);
         f.screen.zetBord(Oxo6::parseBord("XXX/O#O/###"));
-        f.w<QLabel>(QStringLiteral("lblScore1"))->setText(QStringLiteral("8"));
-        f.w<QLabel>(QStringLiteral("lblScore2"))->setText(QStringLiteral("10"));
+        f.screen.zetScorebord({ 8, 10, 0, 0 });
         // The shown win is the twentieth game: the scoreboard is read back and counted on.
         Oxo6::ControleerBord(f.app.screens);
         QCOMPARE(f.text(QStringLiteral("lblScore1")), QStringLiteral("9"));
-        f.w<QLineEdit>(QStringLiteral("txtScoreTotaal"))->setText(QStringLiteral("20"));
+        Oxo6::Scorebord twintig = f.screen.scorebord();
+        twintig.gespeeld = 20;
+        f.screen.zetScorebord(twintig);
         QString boardBehindTheBox;
         f.app.messages.whileOpen = [&](const ShownBox &) {
             f.app.advance(10000);
@@ -600,8 +584,7 @@ private Q_SLOTS:
         QFETCH(QString, score);
         QFETCH(QString, cleared);
         QFETCH(QString, next);
-        ScriptedRandom draws{ random };
-        Fixture f(&draws);
+        Fixture f({ random });
         f.level(niveau);
         f.starten();
         if (exchange)
@@ -684,8 +667,7 @@ private Q_SLOTS:
         QFETCH(int, cell);
         QFETCH(QString, result);
         QFETCH(QString, finished);
-        ScriptedRandom draws{ random };
-        Fixture f(&draws);
+        Fixture f({ random });
         f.starten();
         const auto childToMove = [&] {
             return f.screen.aanDeBeurt() == 1 && f.text(QStringLiteral("lblBericht")) == u"jouw beurt !";
@@ -741,8 +723,7 @@ private Q_SLOTS:
         QFETCH(QString, board);
         QFETCH(QString, message);
         QFETCH(QString, score);
-        ScriptedRandom draws{ 0.0, 0.0, draw };
-        Fixture f(&draws);
+        Fixture f({ 0.0, 0.0, draw });
         f.starten();
         f.firstExchange();
         QCOMPARE(f.board(), QStringLiteral("OO./.../..X"));
@@ -854,8 +835,11 @@ private Q_SLOTS:
         QFETCH(QString, results);
         QFETCH(QString, score);
         QFETCH(QString, heardEnd);
-        SeededRandom random(2026);
-        Fixture f(&random);
+        // The seeded generator's draws, handed in ahead: more than a whole match takes.
+        Fixture f({});
+        SeededRandom seeded(2026);
+        for (int i = 0; i < 20000; ++i)
+            f.random.push(seeded.next());
         f.level(niveau);
         click(f.w(QStringLiteral("optComputerSolo")));
         click(f.w(QStringLiteral("cmdStarten2")));
@@ -904,6 +888,7 @@ private Q_SLOTS:
                 scores = f.score();
             }
         }
+        QVERIFY(f.random.draws < 20000); // the seeded draws lasted the whole match
         if (games.last().isEmpty())
             games.removeLast();
         QStringList gapText;

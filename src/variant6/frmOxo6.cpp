@@ -1,6 +1,6 @@
 #include "variant6/frmOxo6.h"
 
-#include "media/SpeelGeluid.h"
+#include "variant6/SpeelGeluid.h"
 #include "platform/Accessible.h"
 #include "platform/Announcer.h"
 #include "platform/Controls.h"
@@ -15,7 +15,8 @@
 #include <QRadioButton>
 #include <QSvgRenderer>
 
-#include <algorithm>
+#include <functional>
+#include <optional>
 #include <utility>
 
 namespace kruizel {
@@ -26,10 +27,6 @@ constexpr int kXO2Hoogte = 5415;
 constexpr int kXO2HoogteSpel = 6015;
 constexpr int kXO2HoogteSolo = 7455;
 
-const QString kHarpo = QStringLiteral(".\\Geluid\\harpo.wav");
-const QString kJouwBeurt = QStringLiteral("jouw beurt !");
-const QString kBeurtComputer = QStringLiteral("beurt aan de computer !");
-
 QLabel *verborgenPrent(QWidget *parent, const QString &name, const QPixmap &pm)
 {
     auto *l = new QLabel(parent);
@@ -38,6 +35,20 @@ QLabel *verborgenPrent(QWidget *parent, const QString &name, const QPixmap &pm)
     l->hide();
     return l;
 }
+
+QString tekst(std::optional<int> n) { return n ? QString::number(*n) : QString(); }
+QString tekst(const std::string &s) { return QString::fromStdString(s); }
+
+// Writes a hidden field only when its text changes: the turn is copied at every frame.
+template <class Veld> void schrijf(Veld *veld, const QString &tekst)
+{
+    if (veld->text() != tekst)
+        veld->setText(tekst);
+}
+
+template <class... F> struct Elk : F... {
+    using F::operator()...;
+};
 } // namespace
 
 frmOxo6::frmOxo6(Context &ctx)
@@ -45,8 +56,31 @@ frmOxo6::frmOxo6(Context &ctx)
 {
     // No control box: the menu is the only way off this screen.
     setWindowButtons(WindowButtons::None);
-    DesignCanvas &c = canvas();
+    maakBord();
+    maakInstellingen();
+    maakVelden();
+    // Front to back: the cover, the strokes, the cells; raised from the back.
+    std::vector<QWidget *> stapel{ imgXO1 };
+    for (ImageControl *l : Lijn)
+        stapel.push_back(l);
+    for (ImageControl *v : imgVakje)
+        stapel.push_back(v);
+    for (auto it = stapel.rbegin(); it != stapel.rend(); ++it)
+        (*it)->raise();
+    maakKlokken();
 
+    describePicture(imgXO1, QStringLiteral("Kruizel 6, met geluiden"));
+    describePicture(imgXO2, QStringLiteral("Een podium met de harp en het fluitje"));
+    beschrijfMet(lblNiveau2, { optNiveau[0], optNiveau[1], optNiveau[2] });
+    maakBordToetsen(BoardKeys::cellsOf(imgVakje), [this](int k) { imgVakje_Click(k + 1); },
+                    [this](int k) { return inhoud(toont_[static_cast<std::size_t>(k)]); });
+    // A finished game stands for two seconds with its cells closed: the keys stay on the board.
+    bordToetsen()->setKeepsKeysWhileClosed(true);
+}
+
+void frmOxo6::maakBord()
+{
+    DesignCanvas &c = canvas();
     picX = verborgenPrent(&c, QStringLiteral("picX"), designPicture(QStringLiteral("v6_x.svg"), { 400, 400 }));
     picO = verborgenPrent(&c, QStringLiteral("picO"), designPicture(QStringLiteral("v6_o.svg"), { 400, 400 }));
     picLeeg = verborgenPrent(&c, QStringLiteral("picLeeg"), QPixmap());
@@ -60,14 +94,18 @@ frmOxo6::frmOxo6(Context &ctx)
         imgVakje[static_cast<std::size_t>(k - 1)] = v;
     }
 
-    for (int k = 0; k < 4; ++k) {
-        Lines[static_cast<std::size_t>(k)] = new LineControl(c, bgr(kleur::Navy), 5);
-        Lines[static_cast<std::size_t>(k)]->setObjectName(QStringLiteral("Line%1").arg(k + 1));
+    // The grid: two columns, then two rows.
+    const std::array<std::pair<QPoint, QPoint>, 4> raster{ {
+        { { 2160, 360 }, { 2160, 5760 } },
+        { { 3960, 360 }, { 3960, 5760 } },
+        { { 360, 3960 }, { 5760, 3960 } },
+        { { 360, 2160 }, { 5760, 2160 } },
+    } };
+    for (std::size_t k = 0; k < raster.size(); ++k) {
+        Lines[k] = new LineControl(c, bgr(kleur::Navy), 5);
+        Lines[k]->setObjectName(QStringLiteral("Line%1").arg(k + 1));
+        Lines[k]->setPoints(raster[k].first, raster[k].second);
     }
-    Lines[0]->setPoints({ 2160, 360 }, { 2160, 5760 });
-    Lines[1]->setPoints({ 3960, 360 }, { 3960, 5760 });
-    Lines[2]->setPoints({ 360, 3960 }, { 5760, 3960 });
-    Lines[3]->setPoints({ 360, 2160 }, { 5760, 2160 });
     Shape1 = new ShapeControl(c, bgr(kleur::Donkerblauw), 5);
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->setRect(QRectF(360, 120, 5415, 5895));
@@ -75,23 +113,32 @@ frmOxo6::frmOxo6(Context &ctx)
     // The strokes over a won line: three rows, three columns, then 3-5-7 and 1-5-9.
     const QPixmap h = designPicture(QStringLiteral("v6_stroke_h.svg"), { 1083, 81 });
     const QPixmap vert = designPicture(QStringLiteral("v6_stroke_v.svg"), { 81, 1083 });
-    const std::array<std::pair<QRect, QPixmap>, 8> strepen{ {
-        { QRect(360, 1080, 5415, 405), h },
-        { QRect(360, 2880, 5415, 405), h },
-        { QRect(360, 4680, 5415, 405), h },
-        { QRect(1080, 360, 405, 5415), vert },
-        { QRect(2880, 360, 405, 5415), vert },
-        { QRect(4680, 360, 405, 5415), vert },
-        { QRect(360, 360, 5445, 5445), designPicture(QStringLiteral("v6_stroke_d2.svg"), { 1089, 1089 }) },
-        { QRect(360, 360, 5445, 5445), designPicture(QStringLiteral("v6_stroke_d1.svg"), { 1089, 1089 }) },
+    const QString rij = QStringLiteral("Een streep door de gewonnen rij");
+    const QString kolom = QStringLiteral("Een streep door de gewonnen kolom");
+    const QString schuin = QStringLiteral("Een streep door de gewonnen schuine lijn");
+    struct Streep {
+        QRect plaats;
+        QPixmap prent;
+        QString beschrijving;
+    };
+    const std::array<Streep, 8> strepen{ {
+        { QRect(360, 1080, 5415, 405), h, rij },
+        { QRect(360, 2880, 5415, 405), h, rij },
+        { QRect(360, 4680, 5415, 405), h, rij },
+        { QRect(1080, 360, 405, 5415), vert, kolom },
+        { QRect(2880, 360, 405, 5415), vert, kolom },
+        { QRect(4680, 360, 405, 5415), vert, kolom },
+        { QRect(360, 360, 5445, 5445), designPicture(QStringLiteral("v6_stroke_d2.svg"), { 1089, 1089 }), schuin },
+        { QRect(360, 360, 5445, 5445), designPicture(QStringLiteral("v6_stroke_d1.svg"), { 1089, 1089 }), schuin },
     } };
     for (std::size_t k = 0; k < strepen.size(); ++k) {
         auto *l = new ImageControl(&c);
         l->setObjectName(QStringLiteral("Lijn%1").arg(k + 1));
-        l->setPicture(strepen[k].second);
+        l->setPicture(strepen[k].prent);
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
-        c.place(l, strepen[k].first);
+        c.place(l, strepen[k].plaats);
         l->hide();
+        describePicture(l, strepen[k].beschrijving);
         Lijn[k] = l;
     }
 
@@ -103,7 +150,11 @@ frmOxo6::frmOxo6(Context &ctx)
     imgXO2->setObjectName(QStringLiteral("imgXO2"));
     imgXO2->setBorder(true);
     c.place(imgXO2, QRect(5880, 360, 5775, kXO2Hoogte));
+}
 
+void frmOxo6::maakInstellingen()
+{
+    DesignCanvas &c = canvas();
     // The settings panel under the board; the frame's own controls first.
     placeFrameControls({ 480, 6120 }, { 480, 6540 }, { 6000, 6360 }, { 480, 6240 });
     c.setDesignRect(lblInstellen, QRect(480, 6120, 5300, 330));
@@ -145,6 +196,15 @@ frmOxo6::frmOxo6(Context &ctx)
     lblBericht->setWordWrap(false);
     lblBericht->hide();
 
+    QObject::connect(optBeurt20, &QRadioButton::clicked, this, [this] { optBeurt20_Click(); });
+    QObject::connect(optBeurt50, &QRadioButton::clicked, this, [this] { optBeurt50_Click(); });
+    QObject::connect(cmdStarten, &QPushButton::clicked, this, [this] { cmdStarten_Click(); });
+    QObject::connect(cmdStarten2, &QPushButton::clicked, this, [this] { cmdStarten2_Click(); });
+}
+
+void frmOxo6::maakVelden()
+{
+    // The fields that module Oxo6 reads by name, written from the game's state.
     txtSpelBezig = hiddenField(QStringLiteral("txtSpelBezig"), QStringLiteral("0"));
     txtGeluid = hiddenField(QStringLiteral("txtGeluid"), QStringLiteral("0"));
     txtAantalBeurten = hiddenField(QStringLiteral("txtAantalBeurten"), QStringLiteral("20"));
@@ -156,40 +216,25 @@ frmOxo6::frmOxo6(Context &ctx)
     lblBeurt = label(QStringLiteral("lblBeurt"), QString(), {}, 8, Qt::black);
     lblBeurt->setAccessibleName(QStringLiteral("beurt"));
     lblBeurt->hide();
+}
 
-    std::vector<QWidget *> stapel{ imgXO1 };
-    for (ImageControl *l : Lijn)
-        stapel.push_back(l);
-    for (ImageControl *v : imgVakje)
-        stapel.push_back(v);
-    for (auto it = stapel.rbegin(); it != stapel.rend(); ++it)
-        (*it)->raise();
-
-    QObject::connect(optBeurt20, &QRadioButton::clicked, this, [this] { optBeurt20_Click(); });
-    QObject::connect(optBeurt50, &QRadioButton::clicked, this, [this] { optBeurt50_Click(); });
-    QObject::connect(cmdStarten, &QPushButton::clicked, this, [this] { cmdStarten_Click(); });
-    QObject::connect(cmdStarten2, &QPushButton::clicked, this, [this] { cmdStarten2_Click(); });
-
+void frmOxo6::maakKlokken()
+{
+    // The timers by the game's names, in the order the game makes them; Timer14 and Timer13 run
+    // from the load on.
+    namespace klok = Oxo6::klok;
+    const auto maakKlok = [this](const std::string &naam, int ms, bool loopt, std::function<void()> tik) {
+        klokken_[naam] = &addTimer(ms, loopt, std::move(tik));
+    };
     for (int k = 1; k <= 9; ++k)
-        celTimers[static_cast<std::size_t>(k - 1)] = &addTimer(1, false, [this, k] { CelTimer_Timer(k); });
-    Timer14 = &addTimer(1, true, [this] { Timer14_Timer(); });
-    Timer13 = &addTimer(1000, true, [this] { Timer13_Timer(); });
-    tmrControle = &addTimer(2000, false, [this] { tmrControle_Timer(); });
-    TimerTerugval = &addTimer(5000, false, [this] { Timer_Timer(); });
+        maakKlok(klok::celTimer(k), klok::kCelMs, false, [this, k] { CelTimer_Timer(k); });
+    maakKlok(klok::kTimer14, klok::kTimer14Ms, true, [this] { Timer14_Timer(); });
+    maakKlok(klok::kTimer13, klok::kTimer13Ms, true, [this] { Timer13_Timer(); });
+    maakKlok(klok::kControle, klok::kControleMs, false, [this] { tmrControle_Timer(); });
+    maakKlok(klok::kTerugval, klok::kTerugvalMs, false, [this] { Timer_Timer(); });
     for (int w = 0; w < 3; ++w)
-        wisTimers[static_cast<std::size_t>(w)] = &addTimer(2000, false, [this, w] { Wis_Timer(w); });
-
-    describePicture(imgXO1, QStringLiteral("Kruizel 6, met geluiden"));
-    describePicture(imgXO2, QStringLiteral("Een podium met de harp en het fluitje"));
-    for (std::size_t k = 0; k < Lijn.size(); ++k)
-        describePicture(Lijn[k], k < 3   ? QStringLiteral("Een streep door de gewonnen rij")
-                                 : k < 6 ? QStringLiteral("Een streep door de gewonnen kolom")
-                                         : QStringLiteral("Een streep door de gewonnen schuine lijn"));
-    beschrijfMet(lblNiveau2, { optNiveau[0], optNiveau[1], optNiveau[2] });
-    maakBordToetsen(BoardKeys::cellsOf(imgVakje), [this](int k) { imgVakje_Click(k + 1); },
-                    [this](int k) { return inhoud(toont_[static_cast<std::size_t>(k)]); });
-    // A finished game stands for two seconds with its cells closed: the keys stay on the board.
-    bordToetsen()->setKeepsKeysWhileClosed(true);
+        maakKlok(klok::wisTimer(w), klok::kWisMs, false, [this, w] { Wis_Timer(w); });
+    tmrControle = klokken_.at(klok::kControle);
 }
 
 frmOxo6::~frmOxo6() = default;
@@ -202,12 +247,14 @@ std::vector<QWidget *> frmOxo6::instellingen() const
 void frmOxo6::Form_Load()
 {
     resetMatch(instellingen());
-    AantalBeurten = 20;
-    txtAantalBeurten->setText(QStringLiteral("20"));
+    spel_.AantalBeurten = 20;
+    spel_.score = {};
     ctx_.pictures.show(QStringLiteral("kruizel6.gif"), imgXO1);
     ctx_.pictures.show(QStringLiteral("kruizel6b.jpg"), imgXO2);
-    lblNiveau->setText(QStringLiteral("1"));
+    spel_.niveau = 1;
+    spel_.computerSolo = false;
     optComputerSolo->setChecked(false);
+    toonVelden();
 }
 
 QStringList frmOxo6::helpParagraph1() const
@@ -257,17 +304,23 @@ Oxo6::Bord frmOxo6::bord() const
 
 void frmOxo6::zetBord(const Oxo6::Bord &b)
 {
+    spel_.bord = b;
     for (int k = 1; k <= 9; ++k) {
-        toon(k, b[static_cast<std::size_t>(k - 1)].toont);
+        toonVakje(k, b[static_cast<std::size_t>(k - 1)].toont);
         zetOpen(k, b[static_cast<std::size_t>(k - 1)].open);
     }
 }
 
-bool frmOxo6::computerSolo() const { return optComputerSolo->isChecked(); }
+void frmOxo6::zetScorebord(const Oxo6::Scorebord &score)
+{
+    spel_.score = score;
+    toonTeller(spel::Teller::Gelijk);
+    txtScoreTotaal->setText(QString::number(score.gespeeld));
+}
 
 bool frmOxo6::controleLoopt() const { return tmrControle->isEnabled(); }
 
-void frmOxo6::toon(int vakje, Mark m)
+void frmOxo6::toonVakje(int vakje, Mark m)
 {
     const auto i = static_cast<std::size_t>(vakje - 1);
     toont_[i] = m;
@@ -278,18 +331,69 @@ void frmOxo6::toon(int vakje, Mark m)
 
 void frmOxo6::zetOpen(int vakje, bool open) { imgVakje[static_cast<std::size_t>(vakje - 1)]->setEnabled(open); }
 
-void frmOxo6::sluitAlles()
+// ---- what the steps show
+
+void frmOxo6::toon(const Oxo6::Gebeurtenissen &gebeurtenissen)
 {
-    for (int k = 1; k <= 9; ++k)
-        zetOpen(k, false);
+    const Elk toonEen{
+        [this](const Oxo6::ToonVakje &v) {
+            toonVakje(v.vakje, v.cel.toont);
+            zetOpen(v.vakje, v.cel.open);
+        },
+        [this](const Oxo6::SluitBord &) {
+            for (int k = 1; k <= 9; ++k)
+                zetOpen(k, false);
+        },
+        [this](const Oxo6::WisBord &w) {
+            for (ImageControl *l : Lijn)
+                l->hide();
+            for (int k = 1; k <= 9; ++k) {
+                toonVakje(k, Mark::Empty);
+                zetOpen(k, w.open);
+            }
+        },
+        [this](const Oxo6::ToonLijn &l) { Lijn.at(static_cast<std::size_t>(l.lijn - 1))->show(); },
+        [this](const Oxo6::Bericht &b) { lblBericht->setText(tekst(b.tekst)); },
+        [this](const Oxo6::Geluid &g) { Oxo6::SpeelGeluid(ctx_.media, g.pad.empty() ? QString() : tekst(g.pad)); },
+        [this](const Oxo6::ZegZet &z) {
+            announceMove(z.teken == Mark::X ? spoken::kYou : spoken::kComputer, inhoud(z.teken), z.vakje - 1);
+        },
+        [this](const Oxo6::ZegKort &z) { announce(tekst(z.tekst), Announcer::News::Overtaken); },
+        [this](const Oxo6::ToonDeksel &) { imgXO1->show(); },
+        [this](const Oxo6::Melding &m) { ctx_.messages.show(tekst(m.tekst)); },
+        [this](const spel::Zeg &z) { announce(tekst(z.tekst)); },
+        [this](const spel::Gespeeld &) { txtScoreTotaal->setText(QString::number(spel_.score.gespeeld)); },
+        [this](const spel::EindeSpel &e) { toonEindeSpel(e); },
+        [this](const spel::StartTimer &t) { klok(t.naam).setEnabled(true); },
+        [this](const spel::StopTimer &t) { klok(t.naam).setEnabled(false); },
+        [this](const spel::EindeMatch &m) { announce(spoken::matchEnd(m.gewonnen, m.verloren)); },
+    };
+    for (const Oxo6::Gebeurtenis &g : gebeurtenissen)
+        std::visit(toonEen, g);
+    toonVelden();
 }
 
-// ---- procedures
-
-void frmOxo6::SpeelZetGeluid()
+void frmOxo6::toonVelden()
 {
-    Oxo6::SpeelGeluid(ctx_.media, txtGeluid->text() == u"1" ? QString() : kHarpo);
+    schrijf(txtSpelBezig, spel_.spelBezig ? QStringLiteral("1") : QStringLiteral("0"));
+    schrijf(txtGeluid, spel_.geluidUit ? QStringLiteral("1") : QStringLiteral("0"));
+    schrijf(txtAantalBeurten, QString::number(spel_.AantalBeurten));
+    schrijf(lblNiveau, QString::number(spel_.niveau));
+    schrijf(lblBeurt, tekst(spel_.beurtGemeld));
 }
+
+void frmOxo6::toonTeller(spel::Teller teller)
+{
+    // A game's end shows the won and lost counters; a draw first its own.
+    if (teller == spel::Teller::Gelijk)
+        lblScore3->setText(tekst(spel_.score.gelijk));
+    lblScore1->setText(tekst(spel_.score.gewonnen));
+    lblScore2->setText(tekst(spel_.score.verloren));
+}
+
+void frmOxo6::ControleerBord() { toon(Oxo6::ControleerBord(spel_, Oxo6::tellers())); }
+
+// ---- settings
 
 void frmOxo6::VerbergInstellingen()
 {
@@ -298,35 +402,27 @@ void frmOxo6::VerbergInstellingen()
     imgXO1->hide();
 }
 
-void frmOxo6::StartControle() { tmrControle->setEnabled(true); }
-
-void frmOxo6::WillekeurigeZet()
-{
-    ctx_.random.randomize();
-    if (const auto cel = Oxo6::WillekeurigeZet(bord(), ctx_.random))
-        celTimer(*cel).setEnabled(true);
-    else
-        Oxo6::ControleerBord(ctx_.screens);
-}
-
-// ---- settings
-
 void frmOxo6::optBeurt20_Click()
 {
-    AantalBeurten = 20;
-    txtAantalBeurten->setText(QStringLiteral("20"));
+    spel_.AantalBeurten = 20;
+    toonVelden();
 }
 
 void frmOxo6::optBeurt50_Click()
 {
-    AantalBeurten = 50;
-    txtAantalBeurten->setText(QStringLiteral("50"));
+    spel_.AantalBeurten = 50;
+    toonVelden();
 }
 
-void frmOxo6::optNiveau_Click(int niveau) { lblNiveau->setText(QString::number(niveau)); }
+void frmOxo6::optNiveau_Click(int niveau)
+{
+    spel_.niveau = niveau;
+    toonVelden();
+}
 
 void frmOxo6::optComputerSolo_Click()
 {
+    spel_.computerSolo = true;
     optComputerSolo->setChecked(true);
     cmdStarten2->setEnabled(true);
     cmdStarten2->show();
@@ -336,264 +432,57 @@ void frmOxo6::cmdStarten_Click()
 {
     QRect r = canvas().designRect(imgXO2);
     canvas().setDesignRect(imgXO2, QRect(r.topLeft(), QSize(r.width(), kXO2HoogteSpel)));
-    txtSpelBezig->setText(QStringLiteral("1"));
     // A lone option button: it only lets go when told to.
     optComputerSolo->setAutoExclusive(false);
     optComputerSolo->setChecked(false);
     optComputerSolo->setAutoExclusive(true);
     lblBericht->show();
     lblBericht2->show();
-    AanDeBeurt = 2;
-    StartControle();
-    WillekeurigeZet();
+    toon(Oxo6::Starten(spel_, Oxo6::tellers(), ctx_.random));
     VerbergInstellingen();
-    // The computer's first mark lands at the next tick: a sentence said now would be cut
-    // short by that one, so the start is said with it.
-    startZin_ = QStringLiteral("De match begint. Jij speelt met X. De computer begint.");
 }
 
 void frmOxo6::cmdStarten2_Click()
 {
     QRect r = canvas().designRect(imgXO2);
     canvas().setDesignRect(imgXO2, QRect(r.topLeft(), QSize(r.width(), kXO2HoogteSolo)));
-    txtSpelBezig->setText(QStringLiteral("1"));
     lblBericht->hide();
     lblBericht2->hide();
-    AanDeBeurt = 2;
-    tmrControle->setEnabled(true);
     optComputerSolo->setChecked(true);
+    toon(Oxo6::StartenSolo(spel_));
     VerbergInstellingen();
-    // Short: the first move comes two seconds later.
-    announce(QStringLiteral("Computer tegen computer."));
 }
 
 // ---- play
 
-void frmOxo6::imgVakje_Click(int vakje)
-{
-    // A mark still on its way (its cell timer ticks with the next frame) lands before the next
-    // click in the game's own order, closes its cell and hands the turn over: a click on that
-    // cell meanwhile finds it closed, a click elsewhere comes in the computer's turn. Never
-    // does a second click place a second mark, the computer's included.
-    if (AanDeBeurt == 1 && celTimer(vakje).isEnabled())
-        return;
-    const bool opWeg = AanDeBeurt == 1 && std::any_of(celTimers.begin(), celTimers.end(), [](const Timer *t) {
-                           return t->isEnabled();
-                       });
-    if (AanDeBeurt == 2 || opWeg) {
-        TimerTerugval->setEnabled(true);
-        if (!computerSolo())
-            announce(QStringLiteral("Wacht even, de computer is aan de beurt."));
-        return;
-    }
-    if (!(AanDeBeurt == 1 && computerSolo()))
-        celTimer(vakje).setEnabled(true);
-}
+void frmOxo6::imgVakje_Click(int vakje) { toon(Oxo6::KlikVakje(spel_, vakje)); }
 
-void frmOxo6::CelTimer_Timer(int vakje)
-{
-    // A mark never lands under the cover of a finished match.
-    if (eindeGemeld()) {
-        celTimer(vakje).setEnabled(false);
-        return;
-    }
-    if (AanDeBeurt != 1 && AanDeBeurt != 2)
-        return;
-    const bool x = AanDeBeurt == 1;
-    const Mark teken = x ? Mark::X : Mark::O;
-    // A corner the computer has already closed is placed again: its mark landed then.
-    const auto i = static_cast<std::size_t>(vakje - 1);
-    const bool landt = toont_[i] != teken || imgVakje[i]->isEnabled();
-    SpeelZetGeluid();
-    toon(vakje, teken);
-    zetOpen(vakje, false);
-    if (landt)
-        zegZet(teken, vakje);
-    AanDeBeurt = x ? 2 : 1;
-    lblBeurt->setText(QString::number(AanDeBeurt));
-    lblBericht->setText(x ? kBeurtComputer : kJouwBeurt);
-    // After the computer's move into cell 4 the controller runs on through the player's turn.
-    if (computerSolo() || (!x && vakje == 4))
-        StartControle();
-    Oxo6::ControleerBord(ctx_.screens);
-    Timer13->setEnabled(true);
-    Timer14->setEnabled(true);
-    celTimer(vakje).setEnabled(false);
-}
+void frmOxo6::CelTimer_Timer(int vakje) { toon(Oxo6::CelTimer(spel_, Oxo6::tellers(), vakje)); }
 
-void frmOxo6::Timer14_Timer()
-{
-    lblBeurt->setText(QString::number(AanDeBeurt));
-    if (lblBeurt->text() == u"2" && !computerSolo()) {
-        Timer14->setEnabled(false);
-        StartControle();
-    }
-}
+void frmOxo6::Timer14_Timer() { toon(Oxo6::Timer14(spel_)); }
 
-void frmOxo6::Timer13_Timer()
-{
-    if (lblBeurt->text() == u"2") {
-        StartControle();
-        Timer13->setEnabled(false);
-    }
-}
+void frmOxo6::Timer13_Timer() { toon(Oxo6::Timer13(spel_)); }
 
-void frmOxo6::tmrControle_Timer()
-{
-    if (Oxo6::EindeMatch(*this))
-        return;
-    if (!computerSolo() && AanDeBeurt == 1)
-        return;
-    const Oxo6::Keuze keuze = Oxo6::KiesZet(bord(), lblNiveau->text().toInt(), ctx_.random);
-    switch (keuze.stap) {
-    case Oxo6::Stap::Winst:
-    case Oxo6::Stap::Blokkade:
-        // Shown at once, still open: the cell timer places it at the next tick.
-        toon(*keuze.cel, Mark::O);
-        celTimer(*keuze.cel).setEnabled(true);
-        tmrControle->setEnabled(false);
-        TimerTerugval->setEnabled(false);
-        return;
-    case Oxo6::Stap::Hoek:
-        toon(*keuze.cel, Mark::O);
-        zetOpen(*keuze.cel, false);
-        // The computer's own corner lands now; X's, when it plays itself, with its cell timer.
-        if (AanDeBeurt == 2)
-            zegZet(Mark::O, *keuze.cel);
-        celTimer(*keuze.cel).setEnabled(true);
-        Oxo6::ControleerBord(ctx_.screens);
-        tmrControle->setEnabled(false);
-        TimerTerugval->setEnabled(false);
-        return;
-    case Oxo6::Stap::Willekeurig:
-        if (keuze.cel)
-            celTimer(*keuze.cel).setEnabled(true);
-        else
-            Oxo6::ControleerBord(ctx_.screens); // a finished board still shown: counted again
-        TimerTerugval->setEnabled(false);
-        tmrControle->setEnabled(false);
-        return;
-    }
-}
+void frmOxo6::tmrControle_Timer() { toon(Oxo6::Controle(spel_, Oxo6::tellers(), ctx_.random)); }
 
-void frmOxo6::Timer_Timer()
-{
-    if (AanDeBeurt != 2)
-        return;
-    SpeelZetGeluid();
-    const int k = Oxo6::Terugvalzet(ctx_.random);
-    toon(k, Mark::O);
-    zetOpen(k, false);
-    zegZet(Mark::O, k);
-    celTimer(k).setEnabled(false);
-    AanDeBeurt = 1;
-    lblBeurt->setText(QStringLiteral("1"));
-    lblBericht->setText(kJouwBeurt);
-    if (computerSolo())
-        StartControle();
-    Oxo6::ControleerBord(ctx_.screens);
-    Timer13->setEnabled(true);
-    Timer14->setEnabled(true);
-}
+void frmOxo6::Timer_Timer() { toon(Oxo6::Terugval(spel_, Oxo6::tellers(), ctx_.random)); }
 
-void frmOxo6::Wis_Timer(int welke)
-{
-    for (ImageControl *l : Lijn)
-        l->hide();
-    // Once every game of the match is counted no move is invited: the board stays closed, the
-    // result stays the last word, and the end comes at the controller's next tick, whoever's
-    // turn it is.
-    const bool matchVol = txtScoreTotaal->text().toInt() >= AantalBeurten;
-    for (int k = 1; k <= 9; ++k) {
-        toon(k, Mark::Empty);
-        zetOpen(k, !matchVol);
-    }
-    wisTimers[static_cast<std::size_t>(welke)]->setEnabled(false);
-    if (matchVol) {
-        if (!eindeGemeld())
-            StartControle();
-        return;
-    }
-    const bool computer = welke == 0 || (welke == 2 && AanDeBeurt == 2);
-    lblBericht->setText(computer ? kBeurtComputer : kJouwBeurt);
-    // Playing itself, the computer says so with the new game's first mark: the sentence before
-    // (the last move, who won, the score) is still being spoken.
-    if (computerSolo())
-        nieuwSpelZin_ = true;
-    else
-        announce(computer ? QStringLiteral("Een nieuw spel. De computer begint.")
-                          : QStringLiteral("Een nieuw spel. Jij begint."));
-    // The controller may have spent its tick counting the finished board again, and the
-    // one-second timer may have stopped before: the computer then starts on its own turn
-    // (every turn is its own when it plays itself).
-    if (AanDeBeurt == 2 || computerSolo())
-        StartControle();
-}
-
-void frmOxo6::zegZet(Mark teken, int vakje)
-{
-    announce(std::exchange(startZin_, QString()));
-    if (computerSolo()) {
-        // A move every two seconds, for a child who only listens: the mark and its cell, as
-        // variant 2 says them ("X 5."), and a move not yet spoken gives way to the next.
-        announce((std::exchange(nieuwSpelZin_, false) ? QStringLiteral("Nieuw spel. ") : QString())
-                     + QStringLiteral("%1 %2.").arg(inhoud(teken)).arg(vakje),
-                 Announcer::News::Overtaken);
-        return;
-    }
-    announceMove(teken == Mark::X ? spoken::kYou : spoken::kComputer, inhoud(teken), vakje - 1);
-}
-
-void frmOxo6::zegUitslag(Oxo6::Uitslag::Soort soort)
-{
-    using Soort = Oxo6::Uitslag::Soort;
-    if (computerSolo()) {
-        // Short, as the next game's marks follow two seconds apart: who won, and X's games
-        // against O's (the scoreboard counts X's under "gewonnen", O's under "verloren").
-        announce((soort == Soort::XWint   ? QStringLiteral("X wint, %1 tegen %2.")
-                  : soort == Soort::OWint ? QStringLiteral("O wint, %1 tegen %2.")
-                                          : QStringLiteral("Gelijk spel, %1 tegen %2."))
-                     .arg(lblScore1->text().toInt())
-                     .arg(lblScore2->text().toInt()));
-        return;
-    }
-    announceGameEnd(soort == Soort::XWint   ? spoken::GameEnd::Won
-                    : soort == Soort::OWint ? spoken::GameEnd::Lost
-                                            : spoken::GameEnd::Drawn);
-}
-
-void frmOxo6::zegEindeMatch(int won, int lost)
-{
-    if (!computerSolo()) {
-        announce(spoken::matchEnd(won, lost));
-        return;
-    }
-    const int drawn = lblScore3->text().toInt();
-    const QString gelijk = QStringLiteral("%1 keer gelijk spel").arg(drawn);
-    const QString uitslag = won > lost   ? QStringLiteral("X wint de match, %1 tegen %2, en %3.").arg(won).arg(lost).arg(gelijk)
-                            : lost > won ? QStringLiteral("O wint de match, %1 tegen %2, en %3.").arg(lost).arg(won).arg(gelijk)
-                                         : QStringLiteral("De match is onbeslist, %1 tegen %2, en %3.").arg(won).arg(lost).arg(gelijk);
-    announce(QStringLiteral("Alle spelletjes zijn gespeeld. ") + uitslag
-             + QStringLiteral(" Druk op F10 voor het menu met opnieuw spelen, ander spel of stoppen."));
-}
-
-bool frmOxo6::eindeGemeld() const
-{
-    return txtSpelBezig->text() == u"1" && !imgXO1->isHidden();
-}
+void frmOxo6::Wis_Timer(int welke) { toon(Oxo6::Wis(spel_, welke)); }
 
 void frmOxo6::mnuGeluid1_Click()
 {
     mnuGeluid1->setEnabled(false);
     mnuGeluid2->setEnabled(true);
-    txtGeluid->setText(QStringLiteral("0"));
+    spel_.geluidUit = false;
+    toonVelden();
 }
 
 void frmOxo6::mnuGeluid2_Click()
 {
     mnuGeluid1->setEnabled(true);
     mnuGeluid2->setEnabled(false);
-    txtGeluid->setText(QStringLiteral("1"));
+    spel_.geluidUit = true;
+    toonVelden();
 }
 
 } // namespace kruizel

@@ -3,10 +3,12 @@
 #pragma once
 
 #include "frame/VariantScreen.h"
-#include "variant6/Computer6.h"
 #include "variant6/Oxo6.h"
+#include "variant6/Spel6.h"
 
 #include <array>
+#include <map>
+#include <string>
 
 class QAction;
 
@@ -48,30 +50,34 @@ public:
     Oxo6::Bord bord() const;
     // Sets the cells as a board literal writes them, to start from a given position.
     void zetBord(const Oxo6::Bord &b);
-    int aanDeBeurt() const { return AanDeBeurt; }
-    bool computerSolo() const;
+    // The scoreboard as shown, and set as a match in progress would show it.
+    const Oxo6::Scorebord &scorebord() const { return spel_.score; }
+    void zetScorebord(const Oxo6::Scorebord &score);
+    int aanDeBeurt() const { return spel_.AanDeBeurt; }
+    bool computerSolo() const { return spel_.computerSolo; }
     bool controleLoopt() const;
     // The end of the match has been announced: the cover lies over the board again.
-    bool eindeGemeld() const;
+    bool eindeGemeld() const { return Oxo6::eindeGemeld(spel_); }
+
+    // The board check on this screen's board, with the module's counters.
+    void ControleerBord();
 
 private:
-    friend void Oxo6::ControleerBord(ScreenRegistry &);
-    friend bool Oxo6::EindeMatch(frmOxo6 &);
-
-    void SpeelZetGeluid();
+    // The constructor's parts: the board with its strokes and covers, the settings panel and the
+    // messages, the hidden fields, the timers.
+    void maakBord();
+    void maakInstellingen();
+    void maakVelden();
+    void maakKlokken();
     void VerbergInstellingen();
-    void StartControle();
-    void WillekeurigeZet();
+    // Shows a step's events in their order, then the hidden fields as the state holds them.
+    void toon(const Oxo6::Gebeurtenissen &gebeurtenissen);
+    void toonVelden();
+    void toonTeller(spel::Teller teller) override;
     // Cell k (1..9) shows mark m; open or closed.
-    void toon(int vakje, Mark m);
+    void toonVakje(int vakje, Mark m);
     void zetOpen(int vakje, bool open);
-    void sluitAlles();
-    // What a screen reader hears: a mark as it lands on cell k (1..9), a game's end with the
-    // score, the match's end.
-    void zegZet(Mark teken, int vakje);
-    void zegUitslag(Oxo6::Uitslag::Soort soort);
-    void zegEindeMatch(int won, int lost);
-    Timer &celTimer(int vakje) { return *celTimers[static_cast<std::size_t>(vakje - 1)]; }
+    Timer &klok(const std::string &naam) { return *klokken_.at(naam); }
     std::vector<QWidget *> instellingen() const;
 
     // Controls.
@@ -95,19 +101,11 @@ private:
     QLabel *lblBeurt; // the announced turn; this screen's own, hiding the frame's name
     QAction *mnuGeluid1 = nullptr, *mnuGeluid2 = nullptr;
 
-    std::array<Timer *, 9> celTimers{};
-    Timer *Timer13, *Timer14, *tmrControle;
-    // The game calls this one "Timer", the name of the timer type here: the fallback move.
-    Timer *TimerTerugval;
-    std::array<Timer *, 3> wisTimers{}; // Timer10, Timer11, Timer12
+    // The timers by their names: Timer1..Timer14, tmrControle and the fallback "Timer".
+    std::map<std::string, Timer *> klokken_;
+    Timer *tmrControle = nullptr;
 
-    // Screen state.
-    int AanDeBeurt = 0;
-    int AantalBeurten = 20;
-    // What "Starten" says, told with the first mark.
-    QString startZin_;
-    // The computer playing itself: the next mark is the first of a new game.
-    bool nieuwSpelZin_ = false;
+    Oxo6::Spel6 spel_;
 };
 
 } // namespace kruizel

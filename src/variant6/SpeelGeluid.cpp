@@ -1,4 +1,4 @@
-#include "media/SpeelGeluid.h"
+#include "variant6/SpeelGeluid.h"
 
 namespace kruizel::Oxo6 {
 
