@@ -189,16 +189,9 @@ QStringList frmOxo1::helpParagraph1() const
     };
 }
 
-void frmOxo1::kiesTekens(bool x)
-{
-    spelerIsX = x;
-    spelerTeken = x ? QStringLiteral("X") : QStringLiteral("O");
-    computerTeken = x ? QStringLiteral("O") : QStringLiteral("X");
-}
-
 void frmOxo1::optX_Click()
 {
-    kiesTekens(true);
+    spel_.spelerIsX = true;
     txtSpeler->setText(QStringLiteral("1"));
     lblGewonnen->setText(QStringLiteral("gewonnen :"));
     lblVerloren->setText(QStringLiteral("verloren :"));
@@ -206,7 +199,7 @@ void frmOxo1::optX_Click()
 
 void frmOxo1::optO_Click()
 {
-    kiesTekens(false);
+    spel_.spelerIsX = false;
     txtSpeler->setText(QStringLiteral("2"));
     // The X counter keeps the top row; its caption speaks for the player.
     lblGewonnen->setText(QStringLiteral("verloren :"));
@@ -215,16 +208,17 @@ void frmOxo1::optO_Click()
 
 void frmOxo1::optSpelerBegint_Click()
 {
-    wachten = false;
+    spel_.computerBegint = false;
 }
 
 void frmOxo1::optComputerBegint_Click()
 {
-    wachten = true;
+    spel_.computerBegint = true;
 }
 
 void frmOxo1::scrNiveau_Change()
 {
+    spel_.niveau = scrNiveau->value();
     const oxo1::NiveauTekst t = oxo1::NiveauVoor(scrNiveau->value(), scrNiveau->maximum());
     lblNiveau1->setText(QString::fromStdString(t.caption));
     QPalette pal = lblNiveau1->palette();
@@ -240,161 +234,66 @@ void frmOxo1::cmdStarten_Click()
 {
     // Read while the match is played, so that it stands over the board with the result.
     ctx_.pictures.prefetch(QStringLiteral("\\spook.gif"));
-    gestart = true;
-    startActie();
-    announce(QStringLiteral("De match begint. Jij speelt met %1.").arg(spelerTeken));
-    // "de computer" under "Wie begint ?" lets the computer open the match; later games
-    // are begun by whoever did not end the game before.
-    if (optComputerBegint->isChecked())
-        ComputerZet();
+    toon(oxo1::starten(spel_, match_, ctx_.random));
 }
 
-void frmOxo1::startActie()
+void frmOxo1::Vakje_Click(int index)
 {
-    NieuweBeurt();
-    cmdStarten->hide();
-    VolgendeBeurt();
+    toon(oxo1::kiesVakje(spel_, match_, index, ctx_.random));
 }
 
-void frmOxo1::NieuweBeurt()
+void frmOxo1::toon(const std::vector<oxo1::Gebeurtenis> &gebeurtenissen)
+{
+    for (const oxo1::Gebeurtenis &g : gebeurtenissen) {
+        if (const auto *zet = std::get_if<spel::Zet>(&g)) {
+            const QString teken = zet->teken == Mark::X ? QStringLiteral("X") : QStringLiteral("O");
+            getoond_.set(zet->vakje, zet->teken);
+            Vakje[static_cast<std::size_t>(zet->vakje)]->setText(teken);
+            vakjesVeranderd();
+            announceMove(zet->doorComputer ? spoken::kComputer : spoken::kYou, teken, zet->vakje);
+        } else if (std::holds_alternative<oxo1::Piep>(g)) {
+            ctx_.beeper.beep();
+        } else if (std::holds_alternative<oxo1::Flikker>(g)) {
+            flikker();
+        } else if (const auto *zin = std::get_if<spel::Zeg>(&g)) {
+            announce(QString::fromStdString(zin->tekst));
+        } else if (const auto *lijn = std::get_if<oxo1::ToonLijn>(&g)) {
+            LijnGewonnen[static_cast<std::size_t>(lijn->lijn)]->show();
+        } else if (std::holds_alternative<spel::Gespeeld>(g)) {
+            toonGespeeld();
+        } else if (const auto *einde = std::get_if<spel::EindeSpel>(&g)) {
+            toonEindeSpel(*einde);
+        } else if (std::holds_alternative<oxo1::NieuweBeurt>(g)) {
+            toonNieuweBeurt();
+        } else if (std::holds_alternative<oxo1::VolgendeBeurt>(g)) {
+            cmdStarten->hide();
+            kleurenDoor();
+        } else if (const auto *match = std::get_if<spel::EindeMatch>(&g)) {
+            ctx_.pictures.show(QStringLiteral("\\spook.gif"), imgOxo2);
+            imgOxo2->show();
+            imgOxo2->raise();
+            showMatchResult(match->gewonnen, match->verloren);
+        }
+    }
+}
+
+void frmOxo1::toonNieuweBeurt()
 {
     showScoreboard(instellingen());
     canvas().setDesignRect(imgOxo, QRect(5040, kPictureTop, 6555, kPictureHeightPlaying));
-    ctx_.random.randomize();
+    getoond_.clear();
     for (ClickLabel *v : Vakje)
         v->clear();
     vakjesVeranderd();
     for (LineControl *l : LijnGewonnen)
         l->hide();
-    wachten = false;
-    kiesTekens(optX->isChecked());
-    spelGedaan = false;
-    gelijkSpel = false;
 }
 
-void frmOxo1::VolgendeBeurt()
+void frmOxo1::kleurenDoor()
 {
-    const QColor eerste = Vakje[0]->background();
-    for (std::size_t i = 0; i < 8; ++i)
-        Vakje[i]->setBackground(Vakje[i + 1]->background());
-    Vakje[8]->setBackground(eerste);
-
-    if (!match_.isOver()) {
-        NieuweBeurt();
-        return;
-    }
-    ctx_.pictures.show(QStringLiteral("\\spook.gif"), imgOxo2);
-    imgOxo2->show();
-    imgOxo2->raise();
-    if (txtSpeler->text() == QStringLiteral("1"))
-        showMatchResult(match_.won, match_.lost);
-    else
-        showMatchResult(match_.lost, match_.won);
-}
-
-void frmOxo1::Vakje_Click(int index)
-{
-    if (!gestart)
-        return; // before "Starten" the board is not in play
-    ClickLabel *v = Vakje[static_cast<std::size_t>(index)];
-    if (!v->text().isEmpty() || wachten) {
-        ctx_.beeper.beep();
-        flikker();
-        if (!v->text().isEmpty())
-            announce(QStringLiteral("Vakje %1 is al bezet.").arg(index + 1));
-        return;
-    }
-    wachten = true;
-    v->setText(spelerTeken);
-    vakjesVeranderd();
-    announceMove(spoken::kYou, spelerTeken, index);
-    ControleerLijnen();
-    if (!spelGedaan) {
-        ControleerVol();
-        ComputerZet();
-    }
-}
-
-void frmOxo1::ComputerZet()
-{
-    // After the last game the board lies under the picture: no hidden move is made there.
-    if (spelGedaan || match_.isOver())
-        return;
-    const Mark speler = spelerIsX ? Mark::X : Mark::O;
-    const int cel = oxo1::ComputerKeuze(bord(), speler, scrNiveau->value(), ctx_.random);
-    Vakje[static_cast<std::size_t>(cel)]->setText(computerTeken);
-    vakjesVeranderd();
-    announceMove(spoken::kComputer, computerTeken, cel);
-    wachten = false;
-    ControleerLijnen();
-    ControleerVol();
-}
-
-void frmOxo1::ControleerLijnen()
-{
-    for (lijnIndex = 0; lijnIndex < 8; ++lijnIndex) {
-        const WinLine &lijn = kWinLines[static_cast<std::size_t>(lijnIndex)];
-        const Board b = bord();
-        const int xAantal = countOnLine(b, lijn, Mark::X);
-        const int oAantal = countOnLine(b, lijn, Mark::O);
-        if (xAantal == 3)
-            XWint();
-        if (oAantal == 3)
-            OWint();
-    }
-}
-
-void frmOxo1::ControleerVol()
-{
-    if (bord().isFull())
-        BeurtGelijk();
-}
-
-void frmOxo1::BeurtAfgelopen()
-{
-    spelGedaan = true;
-    ctx_.beeper.beep();
-    if (!gelijkSpel)
-        LijnGewonnen[static_cast<std::size_t>(lijnIndex)]->show();
-    countGamePlayed();
-}
-
-void frmOxo1::XWint()
-{
-    BeurtAfgelopen();
-    ctx_.messages.show(QStringLiteral("X wint !"));
-    raiseCounter(match_.won, lblScore1);
-    announceGameEnd(spelerIsX ? spoken::GameEnd::Won : spoken::GameEnd::Lost);
-    startActie();
-}
-
-void frmOxo1::OWint()
-{
-    BeurtAfgelopen();
-    ctx_.messages.show(QStringLiteral("O wint !"));
-    raiseCounter(match_.lost, lblScore2);
-    announceGameEnd(spelerIsX ? spoken::GameEnd::Lost : spoken::GameEnd::Won);
-    startActie();
-}
-
-void frmOxo1::BeurtGelijk()
-{
-    gelijkSpel = true;
-    BeurtAfgelopen();
-    ctx_.messages.show(QStringLiteral("Een gelijk spel !"));
-    raiseCounter(match_.drawn, lblScore3);
-    announceGameEnd(spoken::GameEnd::Drawn);
-    startActie();
-}
-
-Board frmOxo1::bord() const
-{
-    Board b;
-    for (int i = 0; i < 9; ++i) {
-        const QString t = Vakje[static_cast<std::size_t>(i)]->text();
-        b.set(i, t == QStringLiteral("X") ? Mark::X : t == QStringLiteral("O") ? Mark::O : Mark::Empty);
-    }
-    return b;
+    ++kleurStap_;
+    for (std::size_t i = 0; i < Vakje.size(); ++i)
+        Vakje[i]->setBackground(bgr(kStartKleuren[(i + kleurStap_) % kStartKleuren.size()]));
 }
 
 void frmOxo1::flikker()
