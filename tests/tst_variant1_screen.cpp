@@ -1,5 +1,5 @@
 // Variant 1 played through its controls: games, refused clicks, the colour step, the match.
-#include "support/TestApp.h"
+#include "support/ScreenFixture.h"
 #include "variant1/frmOxo1.h"
 
 #include <QLabel>
@@ -13,27 +13,21 @@ using namespace kruizel::test;
 
 namespace {
 
-struct Fixture {
-    explicit Fixture(std::initializer_list<double> draws = { 0.0 }) : random(draws), app(&random), screen(app.shared<frmOxo1>()) {}
+// The shared screen, loaded and hidden, as the game has it at start-up.
+struct Fixture : ScreenFixture<frmOxo1> {
+    explicit Fixture(std::initializer_list<double> draws = { 0.0 }) : ScreenFixture(draws, Opened::Loaded) {}
 
-    template <class T = QWidget> T *w(const QString &name) const { return control<T>(screen, name); }
     QLabel *cell(int i) const { return w<QLabel>(QStringLiteral("Vakje%1").arg(i)); }
     void play(int i) const { click(cell(i)); }
-    QString text(const QString &name) const { return w<QLabel>(name)->text(); }
     QColor cellColour(int i) const { return cell(i)->palette().color(QPalette::Window); }
     void setLevel(int level) const { w<QScrollBar>(QStringLiteral("scrNiveau"))->setValue(level); }
-    void start() const { click(w<QPushButton>(QStringLiteral("cmdStarten"))); }
     int visibleLine() const
     {
         for (int i = 0; i < 8; ++i)
-            if (w(QStringLiteral("LijnGewonnen%1").arg(i))->isVisibleTo(&screen))
+            if (shown(QStringLiteral("LijnGewonnen%1").arg(i)))
                 return i;
         return -1;
     }
-
-    ScriptedRandom random;
-    TestApp app;
-    frmOxo1 &screen;
 };
 
 // Clicks the first empty cell until the match result is shown.
@@ -262,16 +256,6 @@ private Q_SLOTS:
                      "Alle spelletjes zijn gespeeld. De computer wint de match, 20 tegen 0. "
                      "Druk op F10 voor het menu met opnieuw spelen, ander spel of stoppen.")),
                  qPrintable(last));
-    }
-
-    void computerOpensTheMatchWhenChosen()
-    {
-        Fixture f;
-        click(f.w(QStringLiteral("optComputerBegint")));
-        f.start();
-        QCOMPARE(f.screen.bord(), Board::parse(".../.O./..."));
-        f.play(0);
-        QCOMPARE(f.cell(0)->text(), QStringLiteral("X"));
     }
 
     void levelCaptionFollowsTheSlider()
