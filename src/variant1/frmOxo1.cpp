@@ -27,6 +27,11 @@ constexpr int kScoreTop = 5880;
 // Of the hundred colours of a refused click, this many are shown, one a frame.
 constexpr std::size_t kFlikkerBeelden = 6;
 
+// The grid in twips (from x, y to x, y): two vertical lines, then two horizontal ones.
+constexpr std::array<std::array<int, 4>, 4> kRaster{ {
+    { 1920, 480, 1920, 4800 }, { 3360, 480, 3360, 4800 }, { 480, 1920, 4800, 1920 }, { 480, 3360, 4800, 3360 },
+} };
+
 // Winning lines in twips, in the order of the lines.
 constexpr std::array<std::array<int, 4>, 8> kLijnen{ {
     { 600, 1200, 4680, 1200 }, { 600, 2640, 4680, 2640 }, { 600, 4080, 4680, 4080 },
@@ -42,14 +47,12 @@ frmOxo1::frmOxo1(Context &ctx)
     txtSpeler = hiddenField(QStringLiteral("txtSpeler"), QStringLiteral("0"));
 
     // The grid behind the cells.
-    for (int k = 0; k < 4; ++k) {
+    for (std::size_t k = 0; k < Lines.size(); ++k) {
+        const auto &p = kRaster[k];
         Lines[k] = new LineControl(c, bgr(kleur::Navy), 5);
         Lines[k]->setObjectName(QStringLiteral("Line%1").arg(k + 1));
+        Lines[k]->setPoints(QPointF(p[0], p[1]), QPointF(p[2], p[3]));
     }
-    Lines[0]->setPoints({ 1920, 480 }, { 1920, 4800 });
-    Lines[1]->setPoints({ 3360, 480 }, { 3360, 4800 });
-    Lines[2]->setPoints({ 480, 1920 }, { 4800, 1920 });
-    Lines[3]->setPoints({ 480, 3360 }, { 4800, 3360 });
 
     for (int i = 0; i < 9; ++i) {
         auto *v = new ClickLabel(&c);
@@ -74,24 +77,38 @@ frmOxo1::frmOxo1(Context &ctx)
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->setRect(QRectF(360, 360, 4560, 4560));
 
-    // The settings panel fills the width under the board and the picture.
-    lblKeuze = label(QStringLiteral("lblKeuze"), QStringLiteral("Jij speelt met :"), QRect(360, 5520, 2300, 300),
-                     11, bgr(kleur::Blauwgroen), false, true);
+    // The settings panel fills the width under the board and the picture: two choices, each a
+    // heading beside a borderless frame with two options, and the level under its own heading.
+    const auto kop = [this](const QString &name, const QString &text, QRect twips) {
+        return label(name, text, twips, 11, bgr(kleur::Blauwgroen), false, true);
+    };
+    lblKeuze = kop(QStringLiteral("lblKeuze"), QStringLiteral("Jij speelt met :"), QRect(360, 5520, 2300, 300));
     fraXO = frameControl(QStringLiteral("fraXO"), QRect(2660, 5480, 2400, 380));
-    optX = option(QStringLiteral("optX"), QStringLiteral("X"), QRect(0, 0, 900, 360), fraXO);
-    optO = option(QStringLiteral("optO"), QStringLiteral("O"), QRect(1000, 0, 900, 360), fraXO);
-    optX->setChecked(true);
-    lblBegint = label(QStringLiteral("lblBegint"), QStringLiteral("Wie begint ?"), QRect(360, 6120, 2300, 300),
-                      11, bgr(kleur::Blauwgroen), false, true);
+    lblBegint = kop(QStringLiteral("lblBegint"), QStringLiteral("Wie begint ?"), QRect(360, 6120, 2300, 300));
     fraBegin = frameControl(QStringLiteral("fraBegin"), QRect(2660, 6080, 2600, 380));
-    optSpelerBegint = option(QStringLiteral("optSpelerBegint"), QStringLiteral("jij"), QRect(0, 0, 900, 360),
-                             fraBegin);
-    optComputerBegint = option(QStringLiteral("optComputerBegint"), QStringLiteral("de computer"),
-                               QRect(1000, 0, 1600, 360), fraBegin);
+    struct Optie {
+        QRadioButton *&knop;
+        const char *naam, *tekst;
+        QRect plaats; // in its frame
+        QWidget *frame;
+        void (frmOxo1::*klik)();
+    };
+    for (const Optie &o : std::initializer_list<Optie>{
+             { optX, "optX", "X", QRect(0, 0, 900, 360), fraXO, &frmOxo1::optX_Click },
+             { optO, "optO", "O", QRect(1000, 0, 900, 360), fraXO, &frmOxo1::optO_Click },
+             { optSpelerBegint, "optSpelerBegint", "jij", QRect(0, 0, 900, 360), fraBegin,
+               &frmOxo1::optSpelerBegint_Click },
+             { optComputerBegint, "optComputerBegint", "de computer", QRect(1000, 0, 1600, 360), fraBegin,
+               &frmOxo1::optComputerBegint_Click },
+         }) {
+        o.knop = option(QString::fromLatin1(o.naam), QString::fromLatin1(o.tekst), o.plaats, o.frame);
+        QObject::connect(o.knop, &QRadioButton::clicked, this, [this, klik = o.klik] { (this->*klik)(); });
+    }
+    optX->setChecked(true);
     optSpelerBegint->setChecked(true);
 
-    lblNiveau2 = label(QStringLiteral("lblNiveau2"), QStringLiteral("Moeilijkheidsgraad : hoe slim is de computer ?"),
-                       QRect(5760, 5520, 5800, 300), 11, bgr(kleur::Blauwgroen), false, true);
+    lblNiveau2 = kop(QStringLiteral("lblNiveau2"), QStringLiteral("Moeilijkheidsgraad : hoe slim is de computer ?"),
+                     QRect(5760, 5520, 5800, 300));
     scrNiveau = scrollBar(QStringLiteral("scrNiveau"), 1, 5, 3, QRect(5760, 5940, 4200, 300));
     lblNiveau1 = label(QStringLiteral("lblNiveau1"), QStringLiteral("Gemiddeld - je maakt een redelijke kans !"),
                        QRect(5760, 6360, 5800, 560), 12, bgr(kleur::Rood), true);
@@ -124,10 +141,6 @@ frmOxo1::frmOxo1(Context &ctx)
                        Vakje[2], Vakje[3], Vakje[4], Vakje[5], Vakje[6], Vakje[7], Vakje[8], lblInstellen,
                        Lines[0], Lines[1], Lines[2], Lines[3] });
 
-    QObject::connect(optX, &QRadioButton::clicked, this, [this] { optX_Click(); });
-    QObject::connect(optO, &QRadioButton::clicked, this, [this] { optO_Click(); });
-    QObject::connect(optSpelerBegint, &QRadioButton::clicked, this, [this] { optSpelerBegint_Click(); });
-    QObject::connect(optComputerBegint, &QRadioButton::clicked, this, [this] { optComputerBegint_Click(); });
     QObject::connect(scrNiveau, &QScrollBar::valueChanged, this, [this] { scrNiveau_Change(); });
     QObject::connect(cmdStarten, &QPushButton::clicked, this, [this] { cmdStarten_Click(); });
 
