@@ -130,6 +130,50 @@ private Q_SLOTS:
         QCOMPARE(f.screen.bord(), Board());
     }
 
+    // While a game's box is open the board still shows how the game ended, with its line; the
+    // game is counted already, its counter is raised only after OK.
+    void theEndedGameShowsWhileItsBoxIsOpen_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QList<int>>("cells");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("board");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("the child's row") << 1 << QList<int>{ 3, 4, 5 } << "X wint !" << "O.O/XXX/..." << 1
+                                         << "1-0-0 of 1";
+        QTest::newRow("the computer's diagonal") << 3 << QList<int>{ 1, 3, 2 } << "O wint !" << "OXX/XO./..O" << 6
+                                                 << "0-1-0 of 1";
+        QTest::newRow("a full board") << 3 << QList<int>{ 0, 1, 6, 5, 7 } << "Een gelijk spel !" << "XXO/OOX/XXO" << -1
+                                      << "0-0-1 of 1";
+    }
+    void theEndedGameShowsWhileItsBoxIsOpen()
+    {
+        QFETCH(int, level);
+        QFETCH(QList<int>, cells);
+        QFETCH(QString, box);
+        QFETCH(QString, board);
+        QFETCH(int, line);
+        QFETCH(QString, after);
+        Fixture f;
+        f.setLevel(level);
+        f.start();
+        QStringList seen;
+        f.app.messages.whileOpen = [&](const ShownBox &shown) {
+            seen << shown.text << QString::fromStdString(f.screen.bord().toString())
+                 << QString::number(f.visibleLine()) << f.score();
+            for (int i = 0; i < 9; ++i)
+                seen << f.cell(i)->text();
+        };
+        for (int cell : cells)
+            f.play(cell);
+        QStringList expected{ box, board, QString::number(line), QStringLiteral("0-0-0 of 1") };
+        for (QChar c : board.remove(u'/'))
+            expected << (c == u'.' ? QString() : QString(c));
+        QCOMPARE(seen, expected);
+        QCOMPARE(f.score(), after);
+    }
+
     void fullBoardIsADrawAndTheComputerBeginsTheNext()
     {
         Fixture f;
