@@ -66,14 +66,14 @@ private Q_SLOTS:
         QFETCH(QString, events);
         QFETCH(QString, after);
         oxo1::Spel1 spel;
-        spel.spelerIsX = player == QStringLiteral("X");
-        spel.computerBegint = computerBegins;
         spel.niveau = level;
         Match match;
         test::ScriptedRandom random;
         for (double d : draws)
             random.push(d);
-        QCOMPARE(test::describe(oxo1::starten(spel, match, random)), events);
+        const oxo1::Keuze keuze{ player == QStringLiteral("X"), computerBegins };
+        QCOMPARE(test::describe(oxo1::starten(spel, match, keuze, random)), events);
+        QCOMPARE(spel.spelerIsX, keuze.spelerIsX);
         QCOMPARE(boardText(spel.bord), after);
         QVERIFY(spel.gestart);
         QVERIFY(!spel.wachten);
@@ -87,6 +87,7 @@ private Q_SLOTS:
     void kiesVakje_data()
     {
         QTest::addColumn<QString>("board");
+        // "X", "O", or "O, txtSpeler 1": O toggled by a screen reader, never clicked.
         QTest::addColumn<QString>("player");
         QTest::addColumn<int>("level");
         QTest::addColumn<QString>("state"); // "", "waiting" or "before Starten"
@@ -142,6 +143,10 @@ private Q_SLOTS:
             << "X.X/OO./..." << "O" << 1 << "" << 19 << 5 << QList<double>{}
             << "O 5, beep, line 1, counted, end \"O wint !\" lost heard won, new game, colours on, match 4-7"
             << ".../.../..." << "7-4-2 of 20" << 1;
+        QTest::newRow("the last game, O toggled without a click on it: the result from X's side")
+            << "X.X/OO./..." << "O, txtSpeler 1" << 1 << "" << 19 << 5 << QList<double>{}
+            << "O 5, beep, line 1, counted, end \"O wint !\" lost heard won, new game, colours on, match 7-4"
+            << ".../.../..." << "7-4-2 of 20" << 1;
         QTest::newRow("the computer's last win ends the match")
             << "X.X/.O./O.." << "O" << 3 << "" << 19 << 7 << QList<double>{ 0.0 }
             << "O 7, X 1, beep, line 0, counted, end \"X wint !\" won heard lost, new game, colours on, match 3-8"
@@ -165,7 +170,8 @@ private Q_SLOTS:
         QFETCH(int, reseeds);
         oxo1::Spel1 spel;
         spel.bord = ::board(board);
-        spel.spelerIsX = player == QStringLiteral("X");
+        spel.spelerIsX = player.startsWith(u'X');
+        spel.spelerCode = player == QStringLiteral("O") ? 2 : 1;
         spel.niveau = level;
         spel.gestart = state != QStringLiteral("before Starten");
         spel.wachten = state == QStringLiteral("waiting");

@@ -2,6 +2,8 @@
 #include "support/ScreenFixture.h"
 #include "variant1/frmOxo1.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -300,6 +302,28 @@ private Q_SLOTS:
                      "Alle spelletjes zijn gespeeld. De computer wint de match, 20 tegen 0. "
                      "Druk op F10 voor het menu met opnieuw spelen, ander spel of stoppen.")),
                  qPrintable(last));
+    }
+
+    // A screen reader may toggle an option, which is no click: Starten plays the options as they
+    // stand, while txtSpeler and the captions follow clicks only.
+    void optionsToggledWithoutAClickArePlayed()
+    {
+        Fixture f;
+        for (const char *name : { "optO", "optComputerBegint" }) {
+            QAccessibleInterface *option = QAccessible::queryAccessibleInterface(f.w(QString::fromLatin1(name)));
+            QVERIFY(option && option->actionInterface());
+            option->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        }
+        QVERIFY(f.w<QRadioButton>(QStringLiteral("optO"))->isChecked());
+        f.app.announcer.take();
+        f.start();
+        QCOMPARE(f.screen.bord(), Board::parse(".../.X./..."));
+        QCOMPARE(f.app.announcer.take(),
+                 QStringList{ QStringLiteral("De match begint. Jij speelt met O. De computer zet X in vakje 5.") });
+        QCOMPARE(f.text(QStringLiteral("txtSpeler")), QStringLiteral("1"));
+        QCOMPARE(f.text(QStringLiteral("lblGewonnen")), QStringLiteral("gewonnen :"));
+        f.play(0);
+        QCOMPARE(f.cell(0)->text(), QStringLiteral("O"));
     }
 
     void levelCaptionFollowsTheSlider()

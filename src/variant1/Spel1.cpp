@@ -24,7 +24,7 @@ void nieuweBeurt(Spel1 &spel, Random &random, Uit &uit)
 {
     random.randomize();
     spel.bord.clear();
-    // The marks stay as the option buttons last set them.
+    // The marks stay as Starten took them from the option buttons, hidden since.
     spel.wachten = false;
     spel.spelGedaan = false;
     spel.gelijkSpel = false;
@@ -40,7 +40,8 @@ void startActie(Spel1 &spel, Match &match, Random &random, Uit &uit)
         nieuweBeurt(spel, random, uit);
         return;
     }
-    uit.push_back(spel::EindeMatch{ spel.spelerIsX ? match.won : match.lost, spel.spelerIsX ? match.lost : match.won });
+    const bool vanX = spel.spelerCode == 1;
+    uit.push_back(spel::EindeMatch{ vanX ? match.won : match.lost, vanX ? match.lost : match.won });
 }
 
 // A game has ended on the winning line `lijn` (X's or O's), or as a draw.
@@ -109,14 +110,15 @@ void computerZet(Spel1 &spel, Match &match, Random &random, Uit &uit)
 
 } // namespace
 
-std::vector<Gebeurtenis> starten(Spel1 &spel, Match &match, Random &random)
+std::vector<Gebeurtenis> starten(Spel1 &spel, Match &match, Keuze keuze, Random &random)
 {
     Uit uit;
     spel.gestart = true;
+    spel.spelerIsX = keuze.spelerIsX;
     startActie(spel, match, random, uit);
     uit.push_back(spel::Zeg{ "De match begint. Jij speelt met " + tekst(spelerTeken(spel)) + "." });
     // Later games are begun by whoever did not end the game before.
-    if (spel.computerBegint)
+    if (keuze.computerBegint)
         computerZet(spel, match, random, uit);
     return uit;
 }

@@ -12,9 +12,11 @@ namespace kruizel::oxo1 {
 
 struct Spel1 {
     Board bord;
-    bool spelerIsX = true;       // the child's mark; the computer plays the other one
-    bool computerBegint = false; // "de computer" under "Wie begint ?": the computer opens the match
-    int niveau = 3;              // how clever the computer is, 1..5
+    bool spelerIsX = true; // the child's mark; the computer plays the other one
+    // txtSpeler: 1 after a click on X (and at load), 2 after a click on O. The match's result is
+    // read from the side it names.
+    int spelerCode = 1;
+    int niveau = 3; // how clever the computer is, 1..5
     bool gestart = false;        // Starten was pressed: the board is in play
     bool wachten = false;        // the child's move waits for the computer's answer
     bool spelGedaan = false;
@@ -51,8 +53,14 @@ struct VolgendeBeurt {
 using Gebeurtenis = std::variant<spel::Zet, Piep, Flikker, spel::Zeg, ToonLijn, spel::Gespeeld, spel::EindeSpel,
                                  NieuweBeurt, VolgendeBeurt, spel::EindeMatch>;
 
-// Starten: the first game is made ready; the computer opens it when so chosen.
-std::vector<Gebeurtenis> starten(Spel1 &spel, Match &match, Random &random);
+// The option buttons as Starten finds them; they are hidden from then on.
+struct Keuze {
+    bool spelerIsX = true;
+    bool computerBegint = false; // "de computer" under "Wie begint ?": the computer opens the match
+};
+
+// Starten: the first game is made ready with the marks chosen; the computer opens it when so chosen.
+std::vector<Gebeurtenis> starten(Spel1 &spel, Match &match, Keuze keuze, Random &random);
 
 // The child chooses cell 0..8: the child's mark there and the end of the game if it ends (the
 // computer then opens the next one), else the computer's answer and the end that makes. A taken

@@ -86,6 +86,7 @@ frmOxo1::frmOxo1(Context &ctx)
     fraXO = frameControl(QStringLiteral("fraXO"), QRect(2660, 5480, 2400, 380));
     lblBegint = kop(QStringLiteral("lblBegint"), QStringLiteral("Wie begint ?"), QRect(360, 6120, 2300, 300));
     fraBegin = frameControl(QStringLiteral("fraBegin"), QRect(2660, 6080, 2600, 380));
+    // A click on X or O shows at once whose counter is whose; who begins is read at Starten.
     struct Optie {
         QRadioButton *&knop;
         const char *naam, *tekst;
@@ -96,13 +97,12 @@ frmOxo1::frmOxo1(Context &ctx)
     for (const Optie &o : std::initializer_list<Optie>{
              { optX, "optX", "X", QRect(0, 0, 900, 360), fraXO, &frmOxo1::optX_Click },
              { optO, "optO", "O", QRect(1000, 0, 900, 360), fraXO, &frmOxo1::optO_Click },
-             { optSpelerBegint, "optSpelerBegint", "jij", QRect(0, 0, 900, 360), fraBegin,
-               &frmOxo1::optSpelerBegint_Click },
-             { optComputerBegint, "optComputerBegint", "de computer", QRect(1000, 0, 1600, 360), fraBegin,
-               &frmOxo1::optComputerBegint_Click },
+             { optSpelerBegint, "optSpelerBegint", "jij", QRect(0, 0, 900, 360), fraBegin, nullptr },
+             { optComputerBegint, "optComputerBegint", "de computer", QRect(1000, 0, 1600, 360), fraBegin, nullptr },
          }) {
         o.knop = option(QString::fromLatin1(o.naam), QString::fromLatin1(o.tekst), o.plaats, o.frame);
-        QObject::connect(o.knop, &QRadioButton::clicked, this, [this, klik = o.klik] { (this->*klik)(); });
+        if (o.klik)
+            QObject::connect(o.knop, &QRadioButton::clicked, this, [this, klik = o.klik] { (this->*klik)(); });
     }
     optX->setChecked(true);
     optSpelerBegint->setChecked(true);
@@ -165,7 +165,8 @@ void frmOxo1::Form_Load()
     Muziek::StartMuziek(ctx_.screens);
     Muziek::MuziekAanUit(ctx_.screens);
     Muziek::MuziekAanUit(ctx_.screens);
-    txtSpeler->setText(QStringLiteral("1"));
+    spel_.spelerCode = 1;
+    txtSpeler->setText(QString::number(spel_.spelerCode));
     resetMatch(instellingen());
     optX->setChecked(true);
     optSpelerBegint->setChecked(true);
@@ -204,29 +205,19 @@ QStringList frmOxo1::helpParagraph1() const
 
 void frmOxo1::optX_Click()
 {
-    spel_.spelerIsX = true;
-    txtSpeler->setText(QStringLiteral("1"));
+    spel_.spelerCode = 1;
+    txtSpeler->setText(QString::number(spel_.spelerCode));
     lblGewonnen->setText(QStringLiteral("gewonnen :"));
     lblVerloren->setText(QStringLiteral("verloren :"));
 }
 
 void frmOxo1::optO_Click()
 {
-    spel_.spelerIsX = false;
-    txtSpeler->setText(QStringLiteral("2"));
+    spel_.spelerCode = 2;
+    txtSpeler->setText(QString::number(spel_.spelerCode));
     // The X counter keeps the top row; its caption speaks for the player.
     lblGewonnen->setText(QStringLiteral("verloren :"));
     lblVerloren->setText(QStringLiteral("gewonnen :"));
-}
-
-void frmOxo1::optSpelerBegint_Click()
-{
-    spel_.computerBegint = false;
-}
-
-void frmOxo1::optComputerBegint_Click()
-{
-    spel_.computerBegint = true;
 }
 
 void frmOxo1::scrNiveau_Change()
@@ -247,7 +238,7 @@ void frmOxo1::cmdStarten_Click()
 {
     // Read while the match is played, so that it stands over the board with the result.
     ctx_.pictures.prefetch(QStringLiteral("\\spook.gif"));
-    toon(oxo1::starten(spel_, match_, ctx_.random));
+    toon(oxo1::starten(spel_, match_, { optX->isChecked(), optComputerBegint->isChecked() }, ctx_.random));
 }
 
 void frmOxo1::Vakje_Click(int index)

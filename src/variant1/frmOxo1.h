@@ -34,8 +34,6 @@ public:
     // Handlers.
     void optX_Click();
     void optO_Click();
-    void optSpelerBegint_Click();
-    void optComputerBegint_Click();
     void scrNiveau_Change();
     void cmdStarten_Click();
     void Vakje_Click(int index);
