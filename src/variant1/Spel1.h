@@ -16,9 +16,9 @@ struct Spel1 {
     // txtSpeler: 1 after a click on X (and at load), 2 after a click on O. The match's result is
     // read from the side it names.
     int spelerCode = 1;
-    int niveau = 3; // how clever the computer is, 1..5
-    bool gestart = false;        // Starten was pressed: the board is in play
-    bool wachten = false;        // the child's move waits for the computer's answer
+    int niveau = 3;       // how clever the computer is, 1..5
+    bool gestart = false; // Starten was pressed: the board is in play
+    bool wachten = false; // the child's move waits for the computer's answer
     bool spelGedaan = false;
     bool gelijkSpel = false;
     int winnendeLijn = 0; // the line of the last win, 0..7 in the order of kWinLines
