@@ -1,7 +1,9 @@
 // Variant 1 played through its controls: games, refused clicks, the colour step, the match.
-#include "support/TestApp.h"
+#include "support/ScreenFixture.h"
 #include "variant1/frmOxo1.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,27 +15,21 @@ using namespace kruizel::test;
 
 namespace {
 
-struct Fixture {
-    explicit Fixture(std::initializer_list<double> draws = { 0.0 }) : random(draws), app(&random), screen(app.shared<frmOxo1>()) {}
+// The shared screen, loaded and hidden, as the game has it at start-up.
+struct Fixture : ScreenFixture<frmOxo1> {
+    explicit Fixture(std::initializer_list<double> draws = { 0.0 }) : ScreenFixture(draws, Opened::Loaded) {}
 
-    template <class T = QWidget> T *w(const QString &name) const { return control<T>(screen, name); }
     QLabel *cell(int i) const { return w<QLabel>(QStringLiteral("Vakje%1").arg(i)); }
     void play(int i) const { click(cell(i)); }
-    QString text(const QString &name) const { return w<QLabel>(name)->text(); }
     QColor cellColour(int i) const { return cell(i)->palette().color(QPalette::Window); }
     void setLevel(int level) const { w<QScrollBar>(QStringLiteral("scrNiveau"))->setValue(level); }
-    void start() const { click(w<QPushButton>(QStringLiteral("cmdStarten"))); }
     int visibleLine() const
     {
         for (int i = 0; i < 8; ++i)
-            if (w(QStringLiteral("LijnGewonnen%1").arg(i))->isVisibleTo(&screen))
+            if (shown(QStringLiteral("LijnGewonnen%1").arg(i)))
                 return i;
         return -1;
     }
-
-    ScriptedRandom random;
-    TestApp app;
-    frmOxo1 &screen;
 };
 
 // Clicks the first empty cell until the match result is shown.
@@ -134,6 +130,50 @@ private Q_SLOTS:
         QCOMPARE(f.app.messages.texts(), QStringList{ QStringLiteral("O wint !") });
         QCOMPARE(f.text(QStringLiteral("lblScore2")), QStringLiteral("1"));
         QCOMPARE(f.screen.bord(), Board());
+    }
+
+    // While a game's box is open the board still shows how the game ended, with its line; the
+    // game is counted already, its counter is raised only after OK.
+    void theEndedGameShowsWhileItsBoxIsOpen_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QList<int>>("cells");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("board");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("the child's row") << 1 << QList<int>{ 3, 4, 5 } << "X wint !" << "O.O/XXX/..." << 1
+                                         << "1-0-0 of 1";
+        QTest::newRow("the computer's diagonal") << 3 << QList<int>{ 1, 3, 2 } << "O wint !" << "OXX/XO./..O" << 6
+                                                 << "0-1-0 of 1";
+        QTest::newRow("a full board") << 3 << QList<int>{ 0, 1, 6, 5, 7 } << "Een gelijk spel !" << "XXO/OOX/XXO" << -1
+                                      << "0-0-1 of 1";
+    }
+    void theEndedGameShowsWhileItsBoxIsOpen()
+    {
+        QFETCH(int, level);
+        QFETCH(QList<int>, cells);
+        QFETCH(QString, box);
+        QFETCH(QString, board);
+        QFETCH(int, line);
+        QFETCH(QString, after);
+        Fixture f;
+        f.setLevel(level);
+        f.start();
+        QStringList seen;
+        f.app.messages.whileOpen = [&](const ShownBox &shown) {
+            seen << shown.text << QString::fromStdString(f.screen.bord().toString())
+                 << QString::number(f.visibleLine()) << f.score();
+            for (int i = 0; i < 9; ++i)
+                seen << f.cell(i)->text();
+        };
+        for (int cell : cells)
+            f.play(cell);
+        QStringList expected{ box, board, QString::number(line), QStringLiteral("0-0-0 of 1") };
+        for (QChar c : board.remove(u'/'))
+            expected << (c == u'.' ? QString() : QString(c));
+        QCOMPARE(seen, expected);
+        QCOMPARE(f.score(), after);
     }
 
     void fullBoardIsADrawAndTheComputerBeginsTheNext()
@@ -264,14 +304,26 @@ private Q_SLOTS:
                  qPrintable(last));
     }
 
-    void computerOpensTheMatchWhenChosen()
+    // A screen reader may toggle an option, which is no click: Starten plays the options as they
+    // stand, while txtSpeler and the captions follow clicks only.
+    void optionsToggledWithoutAClickArePlayed()
     {
         Fixture f;
-        click(f.w(QStringLiteral("optComputerBegint")));
+        for (const char *name : { "optO", "optComputerBegint" }) {
+            QAccessibleInterface *option = QAccessible::queryAccessibleInterface(f.w(QString::fromLatin1(name)));
+            QVERIFY(option && option->actionInterface());
+            option->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        }
+        QVERIFY(f.w<QRadioButton>(QStringLiteral("optO"))->isChecked());
+        f.app.announcer.take();
         f.start();
-        QCOMPARE(f.screen.bord(), Board::parse(".../.O./..."));
+        QCOMPARE(f.screen.bord(), Board::parse(".../.X./..."));
+        QCOMPARE(f.app.announcer.take(),
+                 QStringList{ QStringLiteral("De match begint. Jij speelt met O. De computer zet X in vakje 5.") });
+        QCOMPARE(f.text(QStringLiteral("txtSpeler")), QStringLiteral("1"));
+        QCOMPARE(f.text(QStringLiteral("lblGewonnen")), QStringLiteral("gewonnen :"));
         f.play(0);
-        QCOMPARE(f.cell(0)->text(), QStringLiteral("X"));
+        QCOMPARE(f.cell(0)->text(), QStringLiteral("O"));
     }
 
     void levelCaptionFollowsTheSlider()

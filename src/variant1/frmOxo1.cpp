@@ -27,6 +27,11 @@ constexpr int kScoreTop = 5880;
 // Of the hundred colours of a refused click, this many are shown, one a frame.
 constexpr std::size_t kFlikkerBeelden = 6;
 
+// The grid in twips (from x, y to x, y): two vertical lines, then two horizontal ones.
+constexpr std::array<std::array<int, 4>, 4> kRaster{ {
+    { 1920, 480, 1920, 4800 }, { 3360, 480, 3360, 4800 }, { 480, 1920, 4800, 1920 }, { 480, 3360, 4800, 3360 },
+} };
+
 // Winning lines in twips, in the order of the lines.
 constexpr std::array<std::array<int, 4>, 8> kLijnen{ {
     { 600, 1200, 4680, 1200 }, { 600, 2640, 4680, 2640 }, { 600, 4080, 4680, 4080 },
@@ -42,14 +47,12 @@ frmOxo1::frmOxo1(Context &ctx)
     txtSpeler = hiddenField(QStringLiteral("txtSpeler"), QStringLiteral("0"));
 
     // The grid behind the cells.
-    for (int k = 0; k < 4; ++k) {
+    for (std::size_t k = 0; k < Lines.size(); ++k) {
+        const auto &p = kRaster[k];
         Lines[k] = new LineControl(c, bgr(kleur::Navy), 5);
         Lines[k]->setObjectName(QStringLiteral("Line%1").arg(k + 1));
+        Lines[k]->setPoints(QPointF(p[0], p[1]), QPointF(p[2], p[3]));
     }
-    Lines[0]->setPoints({ 1920, 480 }, { 1920, 4800 });
-    Lines[1]->setPoints({ 3360, 480 }, { 3360, 4800 });
-    Lines[2]->setPoints({ 480, 1920 }, { 4800, 1920 });
-    Lines[3]->setPoints({ 480, 3360 }, { 4800, 3360 });
 
     for (int i = 0; i < 9; ++i) {
         auto *v = new ClickLabel(&c);
@@ -74,24 +77,38 @@ frmOxo1::frmOxo1(Context &ctx)
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->setRect(QRectF(360, 360, 4560, 4560));
 
-    // The settings panel fills the width under the board and the picture.
-    lblKeuze = label(QStringLiteral("lblKeuze"), QStringLiteral("Jij speelt met :"), QRect(360, 5520, 2300, 300),
-                     11, bgr(kleur::Blauwgroen), false, true);
+    // The settings panel fills the width under the board and the picture: two choices, each a
+    // heading beside a borderless frame with two options, and the level under its own heading.
+    const auto kop = [this](const QString &name, const QString &text, QRect twips) {
+        return label(name, text, twips, 11, bgr(kleur::Blauwgroen), false, true);
+    };
+    lblKeuze = kop(QStringLiteral("lblKeuze"), QStringLiteral("Jij speelt met :"), QRect(360, 5520, 2300, 300));
     fraXO = frameControl(QStringLiteral("fraXO"), QRect(2660, 5480, 2400, 380));
-    optX = option(QStringLiteral("optX"), QStringLiteral("X"), QRect(0, 0, 900, 360), fraXO);
-    optO = option(QStringLiteral("optO"), QStringLiteral("O"), QRect(1000, 0, 900, 360), fraXO);
-    optX->setChecked(true);
-    lblBegint = label(QStringLiteral("lblBegint"), QStringLiteral("Wie begint ?"), QRect(360, 6120, 2300, 300),
-                      11, bgr(kleur::Blauwgroen), false, true);
+    lblBegint = kop(QStringLiteral("lblBegint"), QStringLiteral("Wie begint ?"), QRect(360, 6120, 2300, 300));
     fraBegin = frameControl(QStringLiteral("fraBegin"), QRect(2660, 6080, 2600, 380));
-    optSpelerBegint = option(QStringLiteral("optSpelerBegint"), QStringLiteral("jij"), QRect(0, 0, 900, 360),
-                             fraBegin);
-    optComputerBegint = option(QStringLiteral("optComputerBegint"), QStringLiteral("de computer"),
-                               QRect(1000, 0, 1600, 360), fraBegin);
+    // A click on X or O shows at once whose counter is whose; who begins is read at Starten.
+    struct Optie {
+        QRadioButton *&knop;
+        const char *naam, *tekst;
+        QRect plaats; // in its frame
+        QWidget *frame;
+        void (frmOxo1::*klik)();
+    };
+    for (const Optie &o : std::initializer_list<Optie>{
+             { optX, "optX", "X", QRect(0, 0, 900, 360), fraXO, &frmOxo1::optX_Click },
+             { optO, "optO", "O", QRect(1000, 0, 900, 360), fraXO, &frmOxo1::optO_Click },
+             { optSpelerBegint, "optSpelerBegint", "jij", QRect(0, 0, 900, 360), fraBegin, nullptr },
+             { optComputerBegint, "optComputerBegint", "de computer", QRect(1000, 0, 1600, 360), fraBegin, nullptr },
+         }) {
+        o.knop = option(QString::fromLatin1(o.naam), QString::fromLatin1(o.tekst), o.plaats, o.frame);
+        if (o.klik)
+            QObject::connect(o.knop, &QRadioButton::clicked, this, [this, klik = o.klik] { (this->*klik)(); });
+    }
+    optX->setChecked(true);
     optSpelerBegint->setChecked(true);
 
-    lblNiveau2 = label(QStringLiteral("lblNiveau2"), QStringLiteral("Moeilijkheidsgraad : hoe slim is de computer ?"),
-                       QRect(5760, 5520, 5800, 300), 11, bgr(kleur::Blauwgroen), false, true);
+    lblNiveau2 = kop(QStringLiteral("lblNiveau2"), QStringLiteral("Moeilijkheidsgraad : hoe slim is de computer ?"),
+                     QRect(5760, 5520, 5800, 300));
     scrNiveau = scrollBar(QStringLiteral("scrNiveau"), 1, 5, 3, QRect(5760, 5940, 4200, 300));
     lblNiveau1 = label(QStringLiteral("lblNiveau1"), QStringLiteral("Gemiddeld - je maakt een redelijke kans !"),
                        QRect(5760, 6360, 5800, 560), 12, bgr(kleur::Rood), true);
@@ -124,10 +141,6 @@ frmOxo1::frmOxo1(Context &ctx)
                        Vakje[2], Vakje[3], Vakje[4], Vakje[5], Vakje[6], Vakje[7], Vakje[8], lblInstellen,
                        Lines[0], Lines[1], Lines[2], Lines[3] });
 
-    QObject::connect(optX, &QRadioButton::clicked, this, [this] { optX_Click(); });
-    QObject::connect(optO, &QRadioButton::clicked, this, [this] { optO_Click(); });
-    QObject::connect(optSpelerBegint, &QRadioButton::clicked, this, [this] { optSpelerBegint_Click(); });
-    QObject::connect(optComputerBegint, &QRadioButton::clicked, this, [this] { optComputerBegint_Click(); });
     QObject::connect(scrNiveau, &QScrollBar::valueChanged, this, [this] { scrNiveau_Change(); });
     QObject::connect(cmdStarten, &QPushButton::clicked, this, [this] { cmdStarten_Click(); });
 
@@ -152,7 +165,8 @@ void frmOxo1::Form_Load()
     Muziek::StartMuziek(ctx_.screens);
     Muziek::MuziekAanUit(ctx_.screens);
     Muziek::MuziekAanUit(ctx_.screens);
-    txtSpeler->setText(QStringLiteral("1"));
+    spel_.spelerCode = 1;
+    txtSpeler->setText(QString::number(spel_.spelerCode));
     resetMatch(instellingen());
     optX->setChecked(true);
     optSpelerBegint->setChecked(true);
@@ -189,42 +203,26 @@ QStringList frmOxo1::helpParagraph1() const
     };
 }
 
-void frmOxo1::kiesTekens(bool x)
-{
-    spelerIsX = x;
-    spelerTeken = x ? QStringLiteral("X") : QStringLiteral("O");
-    computerTeken = x ? QStringLiteral("O") : QStringLiteral("X");
-}
-
 void frmOxo1::optX_Click()
 {
-    kiesTekens(true);
-    txtSpeler->setText(QStringLiteral("1"));
+    spel_.spelerCode = 1;
+    txtSpeler->setText(QString::number(spel_.spelerCode));
     lblGewonnen->setText(QStringLiteral("gewonnen :"));
     lblVerloren->setText(QStringLiteral("verloren :"));
 }
 
 void frmOxo1::optO_Click()
 {
-    kiesTekens(false);
-    txtSpeler->setText(QStringLiteral("2"));
+    spel_.spelerCode = 2;
+    txtSpeler->setText(QString::number(spel_.spelerCode));
     // The X counter keeps the top row; its caption speaks for the player.
     lblGewonnen->setText(QStringLiteral("verloren :"));
     lblVerloren->setText(QStringLiteral("gewonnen :"));
 }
 
-void frmOxo1::optSpelerBegint_Click()
-{
-    wachten = false;
-}
-
-void frmOxo1::optComputerBegint_Click()
-{
-    wachten = true;
-}
-
 void frmOxo1::scrNiveau_Change()
 {
+    spel_.niveau = scrNiveau->value();
     const oxo1::NiveauTekst t = oxo1::NiveauVoor(scrNiveau->value(), scrNiveau->maximum());
     lblNiveau1->setText(QString::fromStdString(t.caption));
     QPalette pal = lblNiveau1->palette();
@@ -240,161 +238,66 @@ void frmOxo1::cmdStarten_Click()
 {
     // Read while the match is played, so that it stands over the board with the result.
     ctx_.pictures.prefetch(QStringLiteral("\\spook.gif"));
-    gestart = true;
-    startActie();
-    announce(QStringLiteral("De match begint. Jij speelt met %1.").arg(spelerTeken));
-    // "de computer" under "Wie begint ?" lets the computer open the match; later games
-    // are begun by whoever did not end the game before.
-    if (optComputerBegint->isChecked())
-        ComputerZet();
+    toon(oxo1::starten(spel_, match_, { optX->isChecked(), optComputerBegint->isChecked() }, ctx_.random));
 }
 
-void frmOxo1::startActie()
+void frmOxo1::Vakje_Click(int index)
 {
-    NieuweBeurt();
-    cmdStarten->hide();
-    VolgendeBeurt();
+    toon(oxo1::kiesVakje(spel_, match_, index, ctx_.random));
 }
 
-void frmOxo1::NieuweBeurt()
+void frmOxo1::toon(const std::vector<oxo1::Gebeurtenis> &gebeurtenissen)
+{
+    for (const oxo1::Gebeurtenis &g : gebeurtenissen) {
+        if (const auto *zet = std::get_if<spel::Zet>(&g)) {
+            const QString teken = zet->teken == Mark::X ? QStringLiteral("X") : QStringLiteral("O");
+            getoond_.set(zet->vakje, zet->teken);
+            Vakje[static_cast<std::size_t>(zet->vakje)]->setText(teken);
+            vakjesVeranderd();
+            announceMove(zet->doorComputer ? spoken::kComputer : spoken::kYou, teken, zet->vakje);
+        } else if (std::holds_alternative<oxo1::Piep>(g)) {
+            ctx_.beeper.beep();
+        } else if (std::holds_alternative<oxo1::Flikker>(g)) {
+            flikker();
+        } else if (const auto *zin = std::get_if<spel::Zeg>(&g)) {
+            announce(QString::fromStdString(zin->tekst));
+        } else if (const auto *lijn = std::get_if<oxo1::ToonLijn>(&g)) {
+            LijnGewonnen[static_cast<std::size_t>(lijn->lijn)]->show();
+        } else if (std::holds_alternative<spel::Gespeeld>(g)) {
+            toonGespeeld();
+        } else if (const auto *einde = std::get_if<spel::EindeSpel>(&g)) {
+            toonEindeSpel(*einde);
+        } else if (std::holds_alternative<oxo1::NieuweBeurt>(g)) {
+            toonNieuweBeurt();
+        } else if (std::holds_alternative<oxo1::VolgendeBeurt>(g)) {
+            cmdStarten->hide();
+            kleurenDoor();
+        } else if (const auto *match = std::get_if<spel::EindeMatch>(&g)) {
+            ctx_.pictures.show(QStringLiteral("\\spook.gif"), imgOxo2);
+            imgOxo2->show();
+            imgOxo2->raise();
+            showMatchResult(match->gewonnen, match->verloren);
+        }
+    }
+}
+
+void frmOxo1::toonNieuweBeurt()
 {
     showScoreboard(instellingen());
     canvas().setDesignRect(imgOxo, QRect(5040, kPictureTop, 6555, kPictureHeightPlaying));
-    ctx_.random.randomize();
+    getoond_.clear();
     for (ClickLabel *v : Vakje)
         v->clear();
     vakjesVeranderd();
     for (LineControl *l : LijnGewonnen)
         l->hide();
-    wachten = false;
-    kiesTekens(optX->isChecked());
-    spelGedaan = false;
-    gelijkSpel = false;
 }
 
-void frmOxo1::VolgendeBeurt()
+void frmOxo1::kleurenDoor()
 {
-    const QColor eerste = Vakje[0]->background();
-    for (std::size_t i = 0; i < 8; ++i)
-        Vakje[i]->setBackground(Vakje[i + 1]->background());
-    Vakje[8]->setBackground(eerste);
-
-    if (!match_.isOver()) {
-        NieuweBeurt();
-        return;
-    }
-    ctx_.pictures.show(QStringLiteral("\\spook.gif"), imgOxo2);
-    imgOxo2->show();
-    imgOxo2->raise();
-    if (txtSpeler->text() == QStringLiteral("1"))
-        showMatchResult(match_.won, match_.lost);
-    else
-        showMatchResult(match_.lost, match_.won);
-}
-
-void frmOxo1::Vakje_Click(int index)
-{
-    if (!gestart)
-        return; // before "Starten" the board is not in play
-    ClickLabel *v = Vakje[static_cast<std::size_t>(index)];
-    if (!v->text().isEmpty() || wachten) {
-        ctx_.beeper.beep();
-        flikker();
-        if (!v->text().isEmpty())
-            announce(QStringLiteral("Vakje %1 is al bezet.").arg(index + 1));
-        return;
-    }
-    wachten = true;
-    v->setText(spelerTeken);
-    vakjesVeranderd();
-    announceMove(spoken::kYou, spelerTeken, index);
-    ControleerLijnen();
-    if (!spelGedaan) {
-        ControleerVol();
-        ComputerZet();
-    }
-}
-
-void frmOxo1::ComputerZet()
-{
-    // After the last game the board lies under the picture: no hidden move is made there.
-    if (spelGedaan || match_.isOver())
-        return;
-    const Mark speler = spelerIsX ? Mark::X : Mark::O;
-    const int cel = oxo1::ComputerKeuze(bord(), speler, scrNiveau->value(), ctx_.random);
-    Vakje[static_cast<std::size_t>(cel)]->setText(computerTeken);
-    vakjesVeranderd();
-    announceMove(spoken::kComputer, computerTeken, cel);
-    wachten = false;
-    ControleerLijnen();
-    ControleerVol();
-}
-
-void frmOxo1::ControleerLijnen()
-{
-    for (lijnIndex = 0; lijnIndex < 8; ++lijnIndex) {
-        const WinLine &lijn = kWinLines[static_cast<std::size_t>(lijnIndex)];
-        const Board b = bord();
-        const int xAantal = countOnLine(b, lijn, Mark::X);
-        const int oAantal = countOnLine(b, lijn, Mark::O);
-        if (xAantal == 3)
-            XWint();
-        if (oAantal == 3)
-            OWint();
-    }
-}
-
-void frmOxo1::ControleerVol()
-{
-    if (bord().isFull())
-        BeurtGelijk();
-}
-
-void frmOxo1::BeurtAfgelopen()
-{
-    spelGedaan = true;
-    ctx_.beeper.beep();
-    if (!gelijkSpel)
-        LijnGewonnen[static_cast<std::size_t>(lijnIndex)]->show();
-    countGamePlayed();
-}
-
-void frmOxo1::XWint()
-{
-    BeurtAfgelopen();
-    ctx_.messages.show(QStringLiteral("X wint !"));
-    raiseCounter(match_.won, lblScore1);
-    announceGameEnd(spelerIsX ? spoken::GameEnd::Won : spoken::GameEnd::Lost);
-    startActie();
-}
-
-void frmOxo1::OWint()
-{
-    BeurtAfgelopen();
-    ctx_.messages.show(QStringLiteral("O wint !"));
-    raiseCounter(match_.lost, lblScore2);
-    announceGameEnd(spelerIsX ? spoken::GameEnd::Lost : spoken::GameEnd::Won);
-    startActie();
-}
-
-void frmOxo1::BeurtGelijk()
-{
-    gelijkSpel = true;
-    BeurtAfgelopen();
-    ctx_.messages.show(QStringLiteral("Een gelijk spel !"));
-    raiseCounter(match_.drawn, lblScore3);
-    announceGameEnd(spoken::GameEnd::Drawn);
-    startActie();
-}
-
-Board frmOxo1::bord() const
-{
-    Board b;
-    for (int i = 0; i < 9; ++i) {
-        const QString t = Vakje[static_cast<std::size_t>(i)]->text();
-        b.set(i, t == QStringLiteral("X") ? Mark::X : t == QStringLiteral("O") ? Mark::O : Mark::Empty);
-    }
-    return b;
+    ++kleurStap_;
+    for (std::size_t i = 0; i < Vakje.size(); ++i)
+        Vakje[i]->setBackground(bgr(kStartKleuren[(i + kleurStap_) % kStartKleuren.size()]));
 }
 
 void frmOxo1::flikker()

@@ -4,6 +4,7 @@
 #include "board/Board.h"
 #include "frame/VariantScreen.h"
 #include "media/MusicPlayer.h"
+#include "variant1/Spel1.h"
 
 #include <array>
 #include <memory>
@@ -33,28 +34,20 @@ public:
     // Handlers.
     void optX_Click();
     void optO_Click();
-    void optSpelerBegint_Click();
-    void optComputerBegint_Click();
     void scrNiveau_Change();
     void cmdStarten_Click();
     void Vakje_Click(int index);
 
     // What the board shows, for tests and for reading it back.
-    Board bord() const;
+    const Board &bord() const { return getoond_; }
     bool isFlickering() const;
 
 private:
-    void kiesTekens(bool playerIsX);
-    void startActie();
-    void NieuweBeurt();
-    void VolgendeBeurt();
-    void XWint();
-    void OWint();
-    void BeurtGelijk();
-    void BeurtAfgelopen();
-    void ControleerLijnen();
-    void ControleerVol();
-    void ComputerZet();
+    // What the game's step made of a click, shown and said in its order.
+    void toon(const std::vector<oxo1::Gebeurtenis> &gebeurtenissen);
+    void toonNieuweBeurt();
+    // The colours move on by one cell: each cell takes the colour of the one after it.
+    void kleurenDoor();
     void flikker();
     void flikkerStap();
     std::vector<QWidget *> instellingen() const;
@@ -75,15 +68,11 @@ private:
     std::array<LineControl *, 4> Lines{};
     std::unique_ptr<MusicPlayer> MediaPlayer1_;
 
-    // State of the game.
-    QString spelerTeken = QStringLiteral("X");
-    QString computerTeken = QStringLiteral("O");
-    bool spelerIsX = true;
-    bool wachten = false;
-    bool spelGedaan = false;
-    bool gelijkSpel = false;
-    bool gestart = false;
-    int lijnIndex = 0;
+    oxo1::Spel1 spel_;
+    // The board as the cells show it: the step is already further while its box is open.
+    Board getoond_;
+    // How often the colours have moved on since the screen was made.
+    std::size_t kleurStap_ = 0;
 
     // The flicker of a refused click: colours drawn at once, shown over a few frames.
     std::vector<QColor> flikkerKleuren_;
