@@ -40,7 +40,8 @@ QString describe(const KleurTip &k)
 }
 QString describe(const ToonKlok &k)
 {
-    return QStringLiteral("%1 clock %2").arg(k.klok == Klok::Beurt ? QStringLiteral("game") : QStringLiteral("total")).arg(k.seconden);
+    const QString clock = k.klok == Klok::Beurt ? QStringLiteral("game") : QStringLiteral("total");
+    return QStringLiteral("%1 clock %2").arg(clock).arg(k.seconden);
 }
 QString describe(const Gestart &g) { return g.tips ? QStringLiteral("started with tips") : QStringLiteral("started"); }
 QString describe(const TipsAangevinkt &) { return QStringLiteral("tips ticked"); }
@@ -171,7 +172,12 @@ Spel7 underWay(const QString &literal, bool computerMoved, bool tips, const QStr
 // The match as the scoreboard reads it: "won-lost-drawn of played/games".
 QString score(const Match &m)
 {
-    return QStringLiteral("%1-%2-%3 of %4/%5").arg(m.won).arg(m.lost).arg(m.drawn).arg(m.gamesPlayed).arg(m.gamesInMatch);
+    return QStringLiteral("%1-%2-%3 of %4/%5")
+        .arg(m.won)
+        .arg(m.lost)
+        .arg(m.drawn)
+        .arg(m.gamesPlayed)
+        .arg(m.gamesInMatch);
 }
 
 QString describe(const std::vector<MeldWinstCheck> &checks)
@@ -464,7 +470,8 @@ private Q_SLOTS:
         Match match{ 20, 20, 0, 19, 1 };
         test::ScriptedRandom random;
         for (int cell : { 0, 4, 8 })
-            QCOMPARE(test::describe(oxo7::kiesVakje(spel, match, cell, random)), QStringLiteral("match 0-19, stop Timer2"));
+            QCOMPARE(test::describe(oxo7::kiesVakje(spel, match, cell, random)),
+                     QStringLiteral("match 0-19, stop Timer2"));
         QCOMPARE(match, (Match{ 0, 20, 0, 19, 1 }));
         QCOMPARE(QString::fromStdString(spel.bord.toString()), QStringLiteral(".../.O./..."));
     }
@@ -475,9 +482,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shownTip");
         QTest::addColumn<bool>("computerMoved");
         QTest::addColumn<QString>("events");
-        QTest::newRow("without hints") << false << kEersteTip << false
-                                       << "say \"De match begint. Jij speelt met JIJ, de computer met PC. Jij begint.\", "
-                                          "started, timer Timer2 500 ms";
+        QTest::newRow("without hints")
+            << false << kEersteTip << false
+            << "say \"De match begint. Jij speelt met JIJ, de computer met PC. Jij begint.\", started, "
+               "timer Timer2 500 ms";
         QTest::newRow("hints on a fresh screen")
             << true << kEersteTip << false
             << "say \"De match begint. Jij speelt met JIJ, de computer met PC. Jij begint.\", "
@@ -572,7 +580,8 @@ private Q_SLOTS:
         spel.tijdTotaal = 95;
         Match match{ 50, 12, 3, 8, 1 };
         QCOMPARE(test::describe(oxo7::opnieuw(spel, match)),
-                 QStringLiteral("new match, game clock 0, total clock 0, stop Timer1, timer Timer1 1000 ms, stop Timer2"));
+                 QStringLiteral("new match, game clock 0, total clock 0, stop Timer1, timer Timer1 1000 ms, "
+                                "stop Timer2"));
         QCOMPARE(match, (Match{ 20, 0, 0, 0, 0 }));
         Spel7 expected;
         expected.computerMoved = true;

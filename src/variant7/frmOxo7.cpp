@@ -362,7 +362,9 @@ void frmOxo7::toon(const std::vector<oxo7::Gebeurtenis> &gebeurtenissen)
                 [this](const oxo7::LeegBord &) { toonLeegBord(); },
                 [this](const oxo7::WisTip &) { TxtTips->clear(); },
                 [this](const oxo7::ToonTip &t) { TxtTips->setPlainText(tekst(t.tekst)); },
-                [this](const oxo7::ZegTip &t) { announce(QStringLiteral("Een tip. ") + spokenForm(tekst(t.tekst))); },
+                [this](const oxo7::ZegTip &t) {
+                    announce(QStringLiteral("Een tip. ") + spokenForm(tekst(t.tekst)));
+                },
                 [this](const oxo7::KleurTip &k) { zetTipKleur(k.kleur); },
                 [this](const oxo7::ToonKlok &k) {
                     (k.klok == oxo7::Klok::Beurt ? lblTijdBeurt : lblTijdTotaal)->setText(QString::number(k.seconden));
@@ -391,14 +393,20 @@ void frmOxo7::toon(const std::vector<oxo7::Gebeurtenis> &gebeurtenissen)
                     toonLeegBord();
                     // The option "20" is selected too, so the panel shows the length the match has.
                     toonNieuweMatch();
-                    for (QWidget *w : std::initializer_list<QWidget *>{ lblTijdTotaal, lblTijdTotaal2, lblTijdTotaal3,
-                                                                       lblTijdBeurt, lblTijdBeurt2, fraZetten, TxtTips })
+                    // The clocks, the move record and the hint box go with the match.
+                    for (QWidget *w : std::initializer_list<QWidget *>{ lblTijdTotaal, lblTijdTotaal2,
+                                                                       lblTijdTotaal3, lblTijdBeurt, lblTijdBeurt2,
+                                                                       fraZetten, TxtTips })
                         w->hide();
+                    toonVelden();
                     cmdStarten->setEnabled(true);
                     cmdStarten->show();
                     canvas().setDesignRect(imgXO, QRect(kBeeldLinks, kBeeldBoven, kBeeldBreedte, kBeeldHoogteMetTips));
                 },
-                [this](const spel::EindeMatch &m) { showMatchResult(m.gewonnen, m.verloren); },
+                [this](const spel::EindeMatch &m) {
+                    showMatchResult(m.gewonnen, m.verloren);
+                    toonVelden();
+                },
                 [this](const spel::StartTimer &t) {
                     Timer *timer = this->timer(t.naam);
                     timer->setInterval(t.ms);
@@ -412,15 +420,11 @@ void frmOxo7::toon(const std::vector<oxo7::Gebeurtenis> &gebeurtenissen)
             },
             g);
     }
-    toonVelden();
 }
 
 void frmOxo7::toonVelden()
 {
-    // Written only when it changes: the clock's steps come every second.
-    const QString beurten = QString::number(match_.gamesInMatch);
-    if (txtAantalBeurten->text() != beurten)
-        txtAantalBeurten->setText(beurten);
+    txtAantalBeurten->setText(QString::number(match_.gamesInMatch));
 }
 
 void frmOxo7::toonTeller(spel::Teller teller)

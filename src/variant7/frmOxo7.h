@@ -50,9 +50,9 @@ protected:
     void toonTeller(spel::Teller teller) override;
 
 private:
-    // What the game's step made of a click or a tick, shown and said in its order; then the
-    // fields the match writes.
+    // What the game's step made of a click or a tick, shown and said in its order.
     void toon(const std::vector<oxo7::Gebeurtenis> &gebeurtenissen);
+    // The match's length as its hidden field holds it.
     void toonVelden();
     // The settings panel of a new match, counted from nothing.
     void toonNieuweMatch();
