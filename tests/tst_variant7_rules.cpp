@@ -180,6 +180,18 @@ QString score(const Match &m)
         .arg(m.gamesInMatch);
 }
 
+// The move record written as a board: "1.4/.2./.3.", a dot where no move is.
+QString record(const Spel7 &s)
+{
+    QString r;
+    for (std::size_t i = 0; i < s.zetten.size(); ++i) {
+        if (i > 0 && i % 3 == 0)
+            r += u'/';
+        r += s.zetten[i] == 0 ? QStringLiteral(".") : QString::number(s.zetten[i]);
+    }
+    return r;
+}
+
 QString describe(const std::vector<MeldWinstCheck> &checks)
 {
     QStringList parts;
@@ -474,6 +486,22 @@ private Q_SLOTS:
                      QStringLiteral("match 0-19, stop Timer2"));
         QCOMPARE(match, (Match{ 0, 20, 0, 19, 1 }));
         QCOMPARE(QString::fromStdString(spel.bord.toString()), QStringLiteral(".../.O./..."));
+    }
+
+    // A won game as the heard test plays it: the record numbers this game's moves, and the next
+    // game's record begins with the computer's opening.
+    void theMoveRecordNumbersThisGamesMoves()
+    {
+        Spel7 spel;
+        Match match;
+        test::ScriptedRandom random;
+        QStringList records;
+        for (int cell : { 0, 7, 6, 8 }) {
+            oxo7::kiesVakje(spel, match, cell, random);
+            records << record(spel);
+        }
+        QCOMPARE(records, QStringList({ "1../.2./...", "1.4/.2./.3.", "1.4/62./53.", ".../.1./..." }));
+        QCOMPARE(random.draws, 0);
     }
 
     void starten_data()

@@ -52,6 +52,7 @@ void plaats(Spel7 &spel, const Match &match, int vakje, Mark teken, Uit &uit)
 {
     spel.bord.set(vakje, teken);
     uit.push_back(spel::Zet{ vakje, teken, teken == kPc });
+    spel.zetten.at(static_cast<std::size_t>(vakje)) = spel.marksPlaced + 1;
     uit.push_back(Genoteerd{ vakje, spel.marksPlaced + 1 });
     // The computer opening a game after the child's mark ended the last one.
     if (spel.marksPlaced == 0 && teken == kPc && !match.isOver())
@@ -63,6 +64,7 @@ void plaats(Spel7 &spel, const Match &match, int vakje, Mark teken, Uit &uit)
 void WisBord(Spel7 &spel, Match &match, Uit &uit)
 {
     spel.bord.clear();
+    spel.zetten = {};
     uit.push_back(LeegBord{});
     spel.tipTekst.clear();
     uit.push_back(WisTip{});
@@ -192,6 +194,7 @@ std::vector<Gebeurtenis> opnieuw(Spel7 &spel, Match &match)
 {
     Uit uit;
     spel.bord.clear();
+    spel.zetten = {};
     spel.gameDrawn = false;
     spel.gameWon = false;
     spel.marksPlaced = 0;

@@ -6,6 +6,7 @@
 #include "board/Random.h"
 #include "board/Spel.h"
 
+#include <array>
 #include <string>
 #include <variant>
 #include <vector>
@@ -20,6 +21,8 @@ struct Spel7 {
     // The marks placed in this game; zeroed by the end check while the finished board is
     // still there, so the hints of that moment read 0.
     int marksPlaced = 0;
+    // The move record: the number of the move on each cell in this game, 0 where none.
+    std::array<int, 9> zetten{};
     bool gameWon = false;
     bool gameDrawn = false;
     bool computerMoved = false;
