@@ -1,6 +1,7 @@
 // Variant 7 played through its controls: the board of JIJ and PC, the move record, the clocks,
 // the results, the blinking hints, the end of the match and the restart in place.
 #include "platform/Controls.h"
+#include "support/ScreenFixture.h"
 #include "support/TestApp.h"
 #include "variant7/Tekens7.h"
 #include "variant7/frmOxo7.h"
@@ -41,24 +42,12 @@ Board board(const char *literal)
     return Board::parse(literal);
 }
 
-struct Fixture {
-    // Shown as the menu shows it, so the controls have their size on the screen.
-    explicit Fixture(Random *random = nullptr) : app(random), screen(app.screens.fresh<frmOxo7>())
-    {
-        app.screens.show(screen);
-        app.settle();
-    }
+// A fresh screen, shown as the menu shows it, so the controls have their size on the screen.
+struct Fixture : ScreenFixture<frmOxo7> {
+    explicit Fixture(std::initializer_list<double> draws = { 0.0 }) : ScreenFixture(draws, Opened::Fresh) {}
 
-    template <class T = QWidget> T *w(const QString &name) const { return control<T>(screen, name); }
     QPushButton *cell(int i) const { return w<QPushButton>(QStringLiteral("cmdVakje%1").arg(i)); }
     QString zet(int i) const { return w<QPushButton>(QStringLiteral("cmdZet%1").arg(i))->text(); }
-    QString text(const QString &name) const
-    {
-        if (auto *l = screen.findChild<QLabel *>(name))
-            return l->text();
-        return w<QLineEdit>(name)->text();
-    }
-    bool shown(const QString &name) const { return w(name)->isVisibleTo(&screen); }
     void play(int i) const { click(cell(i)); }
     void play(std::initializer_list<int> cells) const
     {
@@ -68,8 +57,8 @@ struct Fixture {
     void start(bool tips) const
     {
         if (tips)
-            click(w(QStringLiteral("chkTips")));
-        click(w(QStringLiteral("cmdStarten")));
+            clickOn(QStringLiteral("chkTips"));
+        ScreenFixture::start();
     }
     QString tip() const { return w<QTextEdit>(QStringLiteral("TxtTips"))->toPlainText(); }
     QColor tipColour() const { return w(QStringLiteral("TxtTips"))->palette().color(QPalette::Text); }
@@ -87,9 +76,6 @@ struct Fixture {
         return img.pixelColor(img.width() / 2, 6);
     }
     int pictureHeight() const { return screen.canvas().designRect(w(QStringLiteral("imgXO"))).height(); }
-
-    TestApp app;
-    frmOxo7 &screen;
 };
 
 bool isGameResult(const QString &text)
@@ -137,8 +123,7 @@ private Q_SLOTS:
         QFETCH(double, random);
         QFETCH(QList<int>, cells);
         QFETCH(QStringList, heard);
-        ScriptedRandom draws{ random };
-        Fixture f(&draws);
+        Fixture f({ random });
         f.start(false);
         f.app.settle();
         QCOMPARE(f.app.announcer.take(),
@@ -573,7 +558,11 @@ private Q_SLOTS:
         // The player picks free cells at random, so the computer's own draw comes into play too.
         SeededRandom computer(11);
         SeededRandom player(5);
-        Fixture f(&computer);
+        // The computer's generator, drawn ahead: more than a match of 20 can take.
+        constexpr int kDrawsAhead = 2000;
+        Fixture f({});
+        for (int d = 0; d < kDrawsAhead; ++d)
+            f.random.push(computer.next());
         f.start(false);
         for (int clicks = 0; f.text(QStringLiteral("txtScoreTotaal")).toInt() < 20 && clicks < 20 * 9; ++clicks) {
             const Board b = f.screen.bord();
@@ -591,6 +580,7 @@ private Q_SLOTS:
         QCOMPARE(n("lblScore3"), static_cast<int>(texts.count(kGelijk)));
         QVERIFY(n("lblScore2") > 0);
         QVERIFY(n("lblScore3") > 0);
+        QVERIFY(f.random.draws < kDrawsAhead);
     }
 
     void restartResetsTheScreenInPlace()

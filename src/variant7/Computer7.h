@@ -41,7 +41,7 @@ inline constexpr std::array<Paar, 4> kAntwoordRandParen{ { { 1, 0 }, { 3, 0 }, {
 // Answers to the player's first mark after the computer opened in the centre.
 inline constexpr std::array<Paar, 4> kAntwoordMiddenParen{ { { 7, 6 }, { 3, 0 }, { 1, 2 }, { 5, 8 } } };
 
-// Each rule gives the cell it takes, or nothing when its condition fails. The screen's count
+// Each rule gives the cell it takes, or nothing when its condition fails. The game's count
 // of marks placed always equals the marks on the board (both are cleared together), so the
 // rules count the marks on the board.
 std::optional<int> AntwoordRand(const Board &board, Paar paar);
@@ -71,7 +71,7 @@ enum class Regel {
 struct Zet {
     int vakje;
     Regel regel;
-    // The screen's computerMoved: the fallback is not a rule and leaves it false.
+    // The game's computerMoved: the fallback is not a rule and leaves it false.
     bool doorRegel() const { return regel != Regel::TerugvalMidden && regel != Regel::TerugvalWillekeurig; }
     // A winning mark sets gameWon at once, before the end check runs.
     bool wint() const { return regel == Regel::ProbeerWinnen; }

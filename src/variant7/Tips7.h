@@ -15,7 +15,7 @@ enum class Tip {
 };
 
 // The three rules are tried in order and the last one that holds gives the advice.
-// marksPlaced is the screen's count, not recounted from the board: the end check zeroes it
+// marksPlaced is the game's count, not recounted from the board: the end check zeroes it
 // while the finished board is still shown, and a hint may be asked for in between.
 Tip KiesTip(const Board &board, int marksPlaced, bool computerMoved);
 

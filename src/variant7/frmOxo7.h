@@ -4,6 +4,7 @@
 
 #include "board/Board.h"
 #include "frame/VariantScreen.h"
+#include "variant7/Spel7.h"
 
 #include <array>
 
@@ -39,25 +40,34 @@ public:
     void Timer2_Timer();
     void mnuOpnieuw_Click();
 
-    // The board as the game holds it, and the count of marks on it in this game.
-    const Board &bord() const { return board_; }
-    int zettenGeplaatst() const { return marksPlaced; }
+    // The board as the cells show it, and the count of marks placed in this game.
+    const Board &bord() const { return getoond_; }
+    int zettenGeplaatst() const { return spel_.marksPlaced; }
+
+protected:
+    // The scoreboard as it is shown: the step has counted every result of a move before the
+    // first box opens, and each box shows its own count.
+    void toonTeller(spel::Teller teller) override;
 
 private:
-    // The placing step: the cell's caption, the move number in the record, one mark more.
-    void plaats(int vakje, Mark teken);
+    // What the game's step made of a click or a tick, shown and said in its order.
+    void toon(const std::vector<oxo7::Gebeurtenis> &gebeurtenissen);
+    // The match's length as its hidden field holds it.
+    void toonVelden();
+    // The settings panel of a new match, counted from nothing.
+    void toonNieuweMatch();
+    // The marks, the move record and the cells' colours, gone.
+    void toonLeegBord();
     void kleurVakje(int vakje, QColor kleur);
     void HerstelKleuren();
-    void ZetPC();
-    void ControleerEinde();
-    // The marks and the move record, gone.
-    void leegBord();
-    void WisBord();
-    void ToonTips();
-    // Tells a screen reader the hint the box shows.
-    void zegTip();
-    void zetTipKleur(QColor kleur);
+    void zetTipKleur(oxo7::TipKleur kleur);
+    Timer *timer(const std::string &naam) const;
     std::vector<QWidget *> instellingen() const;
+    // Parts of the screen, built in its constructor.
+    void maakVakjes();
+    void maakZetten();
+    void maakTips();
+    void maakKlokken();
 
     // Controls.
     std::array<QPushButton *, 9> cmdVakje{};
@@ -74,14 +84,11 @@ private:
     Timer *Timer1;
     Timer *Timer2;
 
-    // State of the game.
-    Board board_;
-    int marksPlaced = 0;
-    bool gameWon = false;
-    bool gameDrawn = false;
-    bool computerMoved = false;
-    bool hintShown = false;
-    QColor tipKleur_;
+    oxo7::Spel7 spel_;
+    // The board and the scoreboard as the screen shows them: the step is already further
+    // while a box is open.
+    Board getoond_;
+    std::array<int, 3> getoondeTellers_{};
 };
 
 } // namespace kruizel
