@@ -4,7 +4,7 @@
 #include "media/SoundLog.h"
 #include "media/SoundPath.h"
 #include "media/WavCheck.h"
-#include "platform/FileCheck.h"
+#include "platform/files/FileCheck.h"
 
 #include <fluidsynth.h>
 

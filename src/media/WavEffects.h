@@ -2,7 +2,7 @@
 #pragma once
 
 #include "media/AudioOutput.h"
-#include "media/MusicPlayer.h"
+#include "media/SoundEffects.h"
 #include "media/SoundThread.h"
 
 #include <QObject>

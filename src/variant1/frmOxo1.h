@@ -3,7 +3,7 @@
 
 #include "board/Board.h"
 #include "frame/VariantScreen.h"
-#include "media/MusicPlayer.h"
+#include "media/MusicHost.h"
 
 #include <array>
 #include <memory>

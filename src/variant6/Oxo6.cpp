@@ -2,8 +2,8 @@
 
 #include "frame/ScreenRegistry.h"
 #include "media/SpeelGeluid.h"
-#include "platform/Controls.h"
-#include "platform/Services.h"
+#include "platform/canvas/Controls.h"
+#include "platform/services/MessageBoxes.h"
 #include "variant6/frmOxo6.h"
 
 #include <QLabel>

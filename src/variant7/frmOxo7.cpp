@@ -1,8 +1,9 @@
 #include "variant7/frmOxo7.h"
 
-#include "platform/Accessible.h"
-#include "platform/Controls.h"
-#include "platform/Services.h"
+#include "platform/keys/Accessible.h"
+#include "platform/canvas/Controls.h"
+#include "platform/services/MessageBoxes.h"
+#include "platform/desktop/Pictures.h"
 #include "variant7/Computer7.h"
 #include "variant7/Einde7.h"
 #include "variant7/Tekens7.h"
@@ -265,9 +266,9 @@ void frmOxo7::cmdStarten_Click()
         fraZetten->show();
         TxtTips->show();
         zegTip();
-        canvas().setDesignRect(imgXO, QRect(kBeeldLinks, kBeeldBoven, kBeeldBreedte, kBeeldHoogteMetTips));
+        canvas().place(imgXO, QRect(kBeeldLinks, kBeeldBoven, kBeeldBreedte, kBeeldHoogteMetTips));
     } else {
-        canvas().setDesignRect(imgXO, QRect(kBeeldLinks, kBeeldBoven, kBeeldBreedte, kBeeldHoogteZonderTips));
+        canvas().place(imgXO, QRect(kBeeldLinks, kBeeldBoven, kBeeldBreedte, kBeeldHoogteZonderTips));
     }
     for (QPushButton *v : cmdVakje)
         v->setEnabled(true);
@@ -468,7 +469,7 @@ void frmOxo7::mnuOpnieuw_Click()
     // 11
     Timer1->setInterval(1000);
     Timer1->setEnabled(true);
-    canvas().setDesignRect(imgXO, QRect(kBeeldLinks, kBeeldBoven, kBeeldBreedte, kBeeldHoogteMetTips));
+    canvas().place(imgXO, QRect(kBeeldLinks, kBeeldBoven, kBeeldBreedte, kBeeldHoogteMetTips));
     Timer2->setEnabled(false);
     Timer2->setInterval(0);
 }
