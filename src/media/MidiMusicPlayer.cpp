@@ -14,9 +14,8 @@ namespace kruizel {
 // Everything here runs on the music thread.
 class MidiMusicPlayer::Engine {
 public:
-    Engine(const MidiSynth::Options &options, std::shared_ptr<OwnerLink> owner, MidiMusicPlayer *ownerObject,
-           SoundThread::Handle thread)
-        : options_(options), owner_(std::move(owner)), ownerObject_(ownerObject), thread_(std::move(thread))
+    Engine(const MidiSynth::Options &options, Answers<Report> answers, SoundThread::Handle thread)
+        : options_(options), answers_(std::move(answers)), thread_(std::move(thread))
     {
     }
 
@@ -61,38 +60,27 @@ public:
         answer(request);
     }
 
-    void answer(quint64 request)
-    {
-        done_ = request;
-        // A fresh output is answered for once it is open or has failed.
-        if (output_ && output_->status() == OutputKeeper::Status::Opening)
-            return;
-        Report r;
-        r.request = done_;
-        if (player_) {
-            const OutputKeeper::Status status = output_ ? output_->status() : OutputKeeper::Status::Closed;
-            r.canPlay = player_->hasTune();
-            r.playing = player_->playState() == kPlaying && status != OutputKeeper::Status::Lost;
-            r.outputOpen = status == OutputKeeper::Status::Open;
-            r.hasSoundFont = player_->hasSoundFont();
-        }
-        owner_->send([owner = ownerObject_, r] { owner->take(r); });
-    }
+    void answer(quint64 request) { answers_.answer(request, output_.get(), [this](Report &r) { fill(r); }); }
 
 private:
+    void fill(Report &r) const
+    {
+        if (!player_)
+            return;
+        const OutputKeeper::Status status = output_ ? output_->status() : OutputKeeper::Status::Closed;
+        r.canPlay = player_->hasTune();
+        r.playing = player_->playState() == kPlaying && status != OutputKeeper::Status::Lost;
+        r.outputOpen = status == OutputKeeper::Status::Open;
+        r.hasSoundFont = player_->hasSoundFont();
+    }
+
     OutputKeeper &keeper()
     {
         if (!output_) {
-            OutputSettings settings;
-            settings.rate = player_->sampleRate();
-            settings.periodFrames = MidiSynth::kPeriodFrames;
-            settings.periods = MidiSynth::kPeriods;
-            settings.pulseSink = options_.pulseSink;
-            settings.role = QStringLiteral("music");
-            OutputKeeper::Timing timing;
-            timing.watchMs = kWatchMs;
-            timing.lostMs = kLostMs;
-            timing.retryMs = kRetryMs;
+            const OutputSettings settings{ .rate = player_->sampleRate(), .periodFrames = MidiSynth::kPeriodFrames,
+                                           .periods = MidiSynth::kPeriods, .pulseSink = options_.pulseSink,
+                                           .role = QStringLiteral("music") };
+            const OutputKeeper::Timing timing{ .watchMs = kWatchMs, .lostMs = kLostMs, .retryMs = kRetryMs };
             output_ = std::make_unique<OutputKeeper>(thread_, player_->source(), settings, timing, nullptr,
                                                      [this] { changed(); });
         }
@@ -107,47 +95,34 @@ private:
             sayOnce(QStringLiteral("music device"),
                     QStringLiteral("no audio device for the music (neither PulseAudio nor ALSA); "
                                    "it plays silently"));
-        answer(done_);
+        answers_.answerAgain(output_.get(), [this](Report &r) { fill(r); });
     }
 
     MidiSynth::Options options_;
-    std::shared_ptr<OwnerLink> owner_;
-    MidiMusicPlayer *ownerObject_; // only ever used on its own thread, through owner_
+    Answers<Report> answers_;
     SoundThread::Handle thread_;
     std::unique_ptr<MidiSynth> player_;
     std::unique_ptr<OutputKeeper> output_;
-    quint64 done_ = 0;
 };
 
 MidiMusicPlayer::MidiMusicPlayer(const MidiSynth::Options &options, bool afterFirstFrame)
-    : thread_("kruizel music", !afterFirstFrame)
+    : engine_(this, "kruizel music", !afterFirstFrame, nullptr, options)
 {
-    engine_ = std::make_shared<Engine>(options, link_, this, thread_.handle());
     if (!afterFirstFrame)
         return;
     // Requests posted meanwhile wait for the thread to run. Once the program shows a window,
     // a later player (a variant 1 screen loaded anew) starts at once.
-    kruizel::afterFirstFrame(this, [this] { thread_.start(); }, kFirstFrameMs);
+    kruizel::afterFirstFrame(this, [this] { engine_.start(); }, kFirstFrameMs);
 }
 
-MidiMusicPlayer::~MidiMusicPlayer()
-{
-    // The engine (its timers, its player and the audio output) ends on its own thread, after
-    // what was asked of it; this screen does not wait for that.
-    link_->cut();
-    thread_.post([engine = std::move(engine_)]() mutable { engine.reset(); });
-}
-
-template <typename F> void MidiMusicPlayer::ask(F &&what)
-{
-    const quint64 request = ++sent_;
-    thread_.post([engine = engine_, request, what = std::forward<F>(what)] { what(*engine, request); });
-}
+// The engine (its timers, its player and the audio output) ends on its own thread, after what
+// was asked of it; this screen does not wait for that.
+MidiMusicPlayer::~MidiMusicPlayer() = default;
 
 void MidiMusicPlayer::setFileName(const QString &path)
 {
     fileName_ = path;
-    ask([path](Engine &e, quint64 request) { e.setFileName(path, request); });
+    engine_.ask([path](Engine &e, quint64 request) { e.setFileName(path, request); });
 }
 
 QString MidiMusicPlayer::fileName() const
@@ -158,13 +133,13 @@ QString MidiMusicPlayer::fileName() const
 void MidiMusicPlayer::play()
 {
     wanted_ = true;
-    ask([](Engine &e, quint64 request) { e.play(request); });
+    engine_.ask([](Engine &e, quint64 request) { e.play(request); });
 }
 
 void MidiMusicPlayer::stop()
 {
     wanted_ = false;
-    ask([](Engine &e, quint64 request) { e.stop(request); });
+    engine_.ask([](Engine &e, quint64 request) { e.stop(request); });
 }
 
 void MidiMusicPlayer::closeOutput()
@@ -179,16 +154,9 @@ int MidiMusicPlayer::playState() const
     // A report older than the last request says nothing about what that request made of it.
     if (!answered())
         return kWaiting;
-    if (!last_.canPlay)
+    if (!lastReport().canPlay)
         return kStopped; // nothing to play: no tune, or a damaged one
-    return last_.playing ? kPlaying : kWaiting;
-}
-
-void MidiMusicPlayer::take(const Report &report)
-{
-    // Reports come in the order of the requests.
-    if (report.request >= last_.request)
-        last_ = report;
+    return lastReport().playing ? kPlaying : kWaiting;
 }
 
 } // namespace kruizel

@@ -1,9 +1,9 @@
 // The music player the game runs with: a MidiSynth on a thread of its own.
 #pragma once
 
+#include "media/EngineOnThread.h"
 #include "media/MidiSynth.h"
 #include "media/MusicPlayer.h"
-#include "media/SoundThread.h"
 
 #include <QObject>
 #include <QString>
@@ -51,21 +51,15 @@ public:
         bool hasSoundFont = false;
     };
     // True once every request made so far has been answered; the report is then current.
-    bool answered() const { return last_.request == sent_; }
-    const Report &lastReport() const { return last_; }
+    bool answered() const { return engine_.answered(); }
+    const Report &lastReport() const { return engine_.lastReport(); }
 
 private:
     class Engine;
-    template <typename F> void ask(F &&what);
-    void take(const Report &report);
 
-    SoundThread thread_;
-    std::shared_ptr<OwnerLink> link_ = std::make_shared<OwnerLink>(this);
-    std::shared_ptr<Engine> engine_;
+    EngineOnThread<Engine, Report> engine_;
     QString fileName_;
     bool wanted_ = false; // play() asked for and no stop() since
-    quint64 sent_ = 0;
-    Report last_;
 };
 
 } // namespace kruizel
