@@ -1,9 +1,9 @@
 #include "frame/Screen.h"
 
-#include "platform/keys/Accessible.h"
 #include "platform/canvas/ControlLook.h"
-#include "platform/keys/Keys.h"
 #include "platform/canvas/Touch.h"
+#include "platform/keys/Accessible.h"
+#include "platform/keys/Keys.h"
 
 #include <QAction>
 #include <QApplication>

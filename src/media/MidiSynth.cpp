@@ -2,8 +2,8 @@
 
 #include "media/FluidLibrary.h"
 #include "media/MidiCheck.h"
-#include "media/SoundLog.h"
 #include "media/SoundFont.h"
+#include "media/SoundLog.h"
 #include "media/SoundPath.h"
 #include "platform/files/FileCheck.h"
 

@@ -1,8 +1,8 @@
 // The players the game runs with: FluidSynth music and WAV sound effects.
 #pragma once
 
-#include "media/MidiSynth.h"
 #include "media/Media.h"
+#include "media/MidiSynth.h"
 #include "media/WavEffects.h"
 
 #include <QString>

@@ -1,10 +1,10 @@
 #include "shell/Navigation.h"
 
 #include "frame/Muziek.h"
-#include "platform/services/Announcer.h"
 #include "frame/VariantScreen.h"
 #include "platform/keys/Accessible.h"
 #include "platform/keys/Keys.h"
+#include "platform/services/Announcer.h"
 
 #include <QMenu>
 #include <QMenuBar>

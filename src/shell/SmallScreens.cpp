@@ -1,11 +1,11 @@
 #include "shell/SmallScreens.h"
 #include "platform/canvas/Kleuren.h"
 
-#include "platform/keys/Accessible.h"
 #include "platform/canvas/ControlLook.h"
 #include "platform/canvas/Controls.h"
-#include "platform/desktop/Pictures.h"
 #include "platform/canvas/Touch.h"
+#include "platform/desktop/Pictures.h"
+#include "platform/keys/Accessible.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -4,9 +4,9 @@
 #include "board/Random.h"
 #include "media/Media.h"
 #include "platform/services/Announcer.h"
-#include "platform/services/Scheduler.h"
-#include "platform/services/MessageBoxes.h"
 #include "platform/services/Beeper.h"
+#include "platform/services/MessageBoxes.h"
+#include "platform/services/Scheduler.h"
 
 #include <QString>
 #include <QStringList>

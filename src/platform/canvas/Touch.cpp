@@ -1,7 +1,7 @@
 #include "platform/canvas/Touch.h"
 
-#include "platform/canvas/Controls.h"
 #include "platform/canvas/ControlLook.h"
+#include "platform/canvas/Controls.h"
 #include "platform/canvas/DesignCanvas.h"
 
 #include <QAbstractButton>

@@ -1,7 +1,7 @@
 #include "platform/desktop/Application.h"
 
-#include "platform/services/Scheduler.h"
 #include "platform/canvas/Touch.h"
+#include "platform/services/Scheduler.h"
 
 #include <mutex>
 #include <optional>

@@ -1,8 +1,8 @@
 #include "platform/keys/Accessible.h"
 
-#include "platform/keys/BoardKeys.h"
 #include "platform/canvas/DesignCanvas.h"
 #include "platform/canvas/Touch.h"
+#include "platform/keys/BoardKeys.h"
 
 #include <QAccessibleWidget>
 #include <QAction>

@@ -1,9 +1,9 @@
 #include "platform/keys/BoardKeys.h"
 
-#include "platform/keys/Accessible.h"
 #include "platform/canvas/CellFocusFrame.h"
 #include "platform/canvas/ControlLook.h"
 #include "platform/canvas/DesignCanvas.h"
+#include "platform/keys/Accessible.h"
 
 #include <QFocusFrame>
 #include <QKeyEvent>
