@@ -19,33 +19,33 @@ public:
     {
     }
 
-    MidiSynth &player()
+    MidiSynth &synth()
     {
         // Made on the first request, so that the SoundFont is read here and not on the
         // interface thread.
-        if (!player_)
-            player_ = std::make_unique<MidiSynth>(options_);
-        return *player_;
+        if (!synth_)
+            synth_ = std::make_unique<MidiSynth>(options_);
+        return *synth_;
     }
 
     void setFileName(const QString &path, quint64 request)
     {
-        player().setFileName(path);
+        synth().setFileName(path);
 #ifdef __GLIBC__
         // The SoundFont's reading and the tune's check leave megabytes freed on this thread's
         // heap, which the C library would otherwise keep for the whole run.
         malloc_trim(0);
 #endif
         if (output_)
-            output_->setSource(player_->source());
+            output_->setSource(synth_->source());
         answer(request);
     }
 
     void play(quint64 request)
     {
-        MidiSynth &p = player();
+        MidiSynth &p = synth();
         p.play();
-        // Without a SoundFont there is nothing to hear; the player still keeps its states.
+        // Without a SoundFont there is nothing to hear; the synthesiser still keeps its states.
         if (p.playState() == kPlaying && options_.audioDriver && p.hasSoundFont())
             keeper().open();
         answer(request);
@@ -53,7 +53,7 @@ public:
 
     void stop(quint64 request)
     {
-        player().stop();
+        synth().stop();
         // Music that is off holds no output: nothing runs while nothing sounds.
         if (output_)
             output_->close();
@@ -65,23 +65,23 @@ public:
 private:
     void fill(Report &r) const
     {
-        if (!player_)
+        if (!synth_)
             return;
         const OutputKeeper::Status status = output_ ? output_->status() : OutputKeeper::Status::Closed;
-        r.canPlay = player_->hasTune();
-        r.playing = player_->playState() == kPlaying && status != OutputKeeper::Status::Lost;
+        r.canPlay = synth_->hasTune();
+        r.playing = synth_->playState() == kPlaying && status != OutputKeeper::Status::Lost;
         r.outputOpen = status == OutputKeeper::Status::Open;
-        r.hasSoundFont = player_->hasSoundFont();
+        r.hasSoundFont = synth_->hasSoundFont();
     }
 
     OutputKeeper &keeper()
     {
         if (!output_) {
-            const OutputSettings settings{ .rate = player_->sampleRate(), .periodFrames = MidiSynth::kPeriodFrames,
+            const OutputSettings settings{ .rate = synth_->sampleRate(), .periodFrames = MidiSynth::kPeriodFrames,
                                            .periods = MidiSynth::kPeriods, .pulseSink = options_.pulseSink,
                                            .role = QStringLiteral("music") };
             const OutputKeeper::Timing timing{ .watchMs = kWatchMs, .lostMs = kLostMs, .retryMs = kRetryMs };
-            output_ = std::make_unique<OutputKeeper>(thread_, player_->source(), settings, timing, nullptr,
+            output_ = std::make_unique<OutputKeeper>(thread_, synth_->source(), settings, timing, nullptr,
                                                      [this] { changed(); });
         }
         return *output_;
@@ -101,7 +101,7 @@ private:
     MidiSynth::Options options_;
     Answers<Report> answers_;
     SoundThread::Handle thread_;
-    std::unique_ptr<MidiSynth> player_;
+    std::unique_ptr<MidiSynth> synth_;
     std::unique_ptr<OutputKeeper> output_;
 };
 
@@ -115,7 +115,7 @@ MidiMusicPlayer::MidiMusicPlayer(const MidiSynth::Options &options, bool afterFi
     kruizel::afterFirstFrame(this, [this] { engine_.start(); }, kFirstFrameMs);
 }
 
-// The engine (its timers, its player and the audio output) ends on its own thread, after what
+// The engine (its timers, its synthesiser and the audio output) ends on its own thread, after what
 // was asked of it; this screen does not wait for that.
 MidiMusicPlayer::~MidiMusicPlayer() = default;
 
