@@ -5,8 +5,8 @@
 #include "support/TestApp.h"
 
 #include "frame/VariantScreen.h"
-#include "platform/Accessible.h"
-#include "platform/BoardKeys.h"
+#include "platform/keys/Accessible.h"
+#include "platform/keys/BoardKeys.h"
 #include "shell/AppScreens.h"
 #include "shell/SmallScreens.h"
 #include "variant1/frmOxo1.h"

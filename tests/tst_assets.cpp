@@ -1,5 +1,5 @@
 // Every picture and sound the game reads is there, in the format its name promises.
-#include "platform/Services.h"
+#include "platform/desktop/Pictures.h"
 #include "support/TestApp.h"
 
 #include <QFile>

@@ -2,9 +2,10 @@
 // at its edge, at every screen size; the sliders' buttons and the option circles grow with
 // the text.
 #include "frame/VariantScreen.h"
-#include "platform/ControlLook.h"
-#include "platform/DesignCanvas.h"
-#include "platform/Services.h"
+#include "platform/canvas/ControlLook.h"
+#include "platform/canvas/DesignCanvas.h"
+#include "platform/services/MessageBoxes.h"
+#include "platform/desktop/QtMessageBoxes.h"
 #include "support/TestApp.h"
 #include "support/TestMain.h"
 

@@ -1,6 +1,6 @@
 // The small controls: one click per click, however fast a child clicks, and filled shapes.
-#include "platform/Controls.h"
-#include "platform/DesignCanvas.h"
+#include "platform/canvas/Controls.h"
+#include "platform/canvas/DesignCanvas.h"
 
 #include <QHBoxLayout>
 #include <QImage>

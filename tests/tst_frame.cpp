@@ -1,8 +1,8 @@
 // The shared frame: match result, help text, counters kept as text, and the design canvas.
 #include "frame/Match.h"
 #include "frame/Screen.h"
-#include "platform/DesignCanvas.h"
-#include "platform/Services.h"
+#include "platform/canvas/DesignCanvas.h"
+#include "platform/desktop/Pictures.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -2,11 +2,11 @@
 // folder, a device, a file nobody may read, a damaged or cut-short file, a picture claiming
 // more pixels than it holds. Each is named once with why, the game goes on, and none is opened
 // twice; a pipe is never opened at all (a reader waiting on it would hold up the game).
-#include "media/MediaPlayer.h"
+#include "media/MidiSynth.h"
 #include "media/SoundLog.h"
 #include "media/WavEffects.h"
-#include "platform/Controls.h"
-#include "platform/Services.h"
+#include "platform/canvas/Controls.h"
+#include "platform/desktop/Pictures.h"
 #include "shell/Navigation.h"
 #include "shell/Shell.h"
 #include "support/MediaTestTools.h"
@@ -330,10 +330,10 @@ private Q_SLOTS:
         Watched watched;
         if (const QString skip = place(kind, tune, watched); !skip.isEmpty())
             QSKIP(qPrintable(skip));
-        MediaPlayer::Options options;
+        MidiSynth::Options options;
         options.audioDriver = false;
         for (int screen = 0; screen < 3; ++screen) {
-            MediaPlayer player(options);
+            MidiSynth player(options);
             player.setFileName(tune);
             player.play();
             QCOMPARE(player.hasTune(), false);

@@ -4,8 +4,8 @@
 #include "support/TestApp.h"
 
 #include "frame/VariantScreen.h"
-#include "platform/BoardKeys.h"
-#include "platform/CellFocusFrame.h"
+#include "platform/keys/BoardKeys.h"
+#include "platform/canvas/CellFocusFrame.h"
 #include "variant1/frmOxo1.h"
 #include "variant2/frmOxo2.h"
 #include "variant3/frmOxo3.h"

@@ -1,5 +1,5 @@
 // The digit keys of the top row, known by their place on the keyboard where the platform tells it.
-#include "platform/Keys.h"
+#include "platform/keys/Keys.h"
 
 #include <QKeyEvent>
 #include <QTest>

@@ -1,13 +1,13 @@
 // The music player rendered by hand and on its own thread, the SoundFont search, and the
 // sound effects' paths and files.
 #include "media/GameBeeper.h"
-#include "media/MediaPlayer.h"
+#include "media/MidiSynth.h"
 #include "media/MidiCheck.h"
 #include "media/SoundFont.h"
 #include "media/SoundLog.h"
 #include "media/SoundPath.h"
 #include "media/SoundThread.h"
-#include "media/ThreadedMusicPlayer.h"
+#include "media/MidiMusicPlayer.h"
 #include "media/WavCheck.h"
 #include "media/WavEffects.h"
 #include "shell/Shell.h"
@@ -62,7 +62,7 @@ constexpr float kSilence = 1e-4f;
 constexpr float kAudible = 0.01f;
 
 // Small blocks by default, as an audio driver would ask for them.
-std::vector<float> render(MediaPlayer &player, double seconds, int block = 512)
+std::vector<float> render(MidiSynth &player, double seconds, int block = 512)
 {
     const int frames = int(seconds * player.sampleRate());
     std::vector<float> left(frames), right(frames);
@@ -75,9 +75,9 @@ std::vector<float> render(MediaPlayer &player, double seconds, int block = 512)
     return left;
 }
 
-MediaPlayer::Options byHand()
+MidiSynth::Options byHand()
 {
-    MediaPlayer::Options o;
+    MidiSynth::Options o;
     o.audioDriver = false;
     return o;
 }
@@ -90,7 +90,7 @@ class ThreadedMedia : public Media {
 public:
     std::unique_ptr<MusicPlayer> makeMusicPlayer() override
     {
-        return std::make_unique<ThreadedMusicPlayer>(byHand());
+        return std::make_unique<MidiMusicPlayer>(byHand());
     }
     SoundEffects &effects() override { return sounds; }
     RecordingSoundEffects sounds;
@@ -98,7 +98,7 @@ public:
 
 // Lets the music thread answer every request made so far; the play state meanwhile must
 // never claim music that does not play.
-void answerAll(ThreadedMusicPlayer &player)
+void answerAll(MidiMusicPlayer &player)
 {
     QTRY_VERIFY(player.answered());
 }
@@ -263,7 +263,7 @@ private Q_SLOTS:
     void soundsWhilePlayingOnly()
     {
         needSoundFont();
-        MediaPlayer player(byHand());
+        MidiSynth player(byHand());
         QVERIFY(player.hasSoundFont());
         player.setFileName(piano_);
         QCOMPARE(player.fileName(), piano_);
@@ -295,9 +295,9 @@ private Q_SLOTS:
     {
         needSoundFont();
         std::vector<float> heard[2];
-        const int blocks[2] = { 64, MediaPlayer::kPeriodFrames };
+        const int blocks[2] = { 64, MidiSynth::kPeriodFrames };
         for (int i = 0; i < 2; ++i) {
-            MediaPlayer player(byHand());
+            MidiSynth player(byHand());
             player.setFileName(piano_);
             player.play();
             heard[i] = render(player, 1.5, blocks[i]);
@@ -313,7 +313,7 @@ private Q_SLOTS:
     void loopsWithoutEnd()
     {
         needSoundFont();
-        MediaPlayer player(byHand());
+        MidiSynth player(byHand());
         player.setFileName(piano_);
         player.play();
         // The file lasts one second; long after, it still plays and still sounds.
@@ -337,7 +337,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, contents);
         if (!contents.isNull())
             QVERIFY(writeFile(dir_.filePath(path), contents));
-        MediaPlayer player(byHand());
+        MidiSynth player(byHand());
         player.setFileName(path.isEmpty() ? path : dir_.filePath(path));
         player.play();
         QCOMPARE(player.playState(), MusicPlayer::kStopped);
@@ -386,7 +386,7 @@ private Q_SLOTS:
         QVERIFY(kruizel::readPlayableMidi(path).isEmpty());
         // A player that retried for ever on the audio thread would never return from render().
         {
-            MediaPlayer player(byHand());
+            MidiSynth player(byHand());
             player.setFileName(path);
             player.play();
             QCOMPARE(player.playState(), MusicPlayer::kStopped);
@@ -498,7 +498,7 @@ private Q_SLOTS:
     void newFileReplacesTheOld()
     {
         needSoundFont();
-        MediaPlayer player(byHand());
+        MidiSynth player(byHand());
         player.setFileName(piano_);
         player.play();
         QVERIFY(peak(render(player, 0.3)) > kAudible);
@@ -511,9 +511,9 @@ private Q_SLOTS:
 
     void withoutSoundFontSilentButStatesKept()
     {
-        MediaPlayer::Options options = byHand();
+        MidiSynth::Options options = byHand();
         options.soundFont = dir_.filePath(QStringLiteral("geen.sf2"));
-        MediaPlayer player(options);
+        MidiSynth player(options);
         QVERIFY(!player.hasSoundFont());
         player.setFileName(piano_);
         player.play();
@@ -540,7 +540,7 @@ private Q_SLOTS:
             for (int key : keys)
                 notes.append({ channel, key, 0, 4 * kTicksPerBeat, 127 });
         QVERIFY(writeFile(band, midiFile({ { 0, 0 }, { 1, 48 }, { 2, 61 }, { 3, 33 } }, notes)));
-        MediaPlayer player(byHand());
+        MidiSynth player(byHand());
         player.setFileName(band);
         player.play();
         const float loudest = peak(render(player, 2.0));
@@ -553,7 +553,7 @@ private Q_SLOTS:
     {
         needSoundFont();
         for (int round = 0; round < 2; ++round) {
-            MediaPlayer player(byHand());
+            MidiSynth player(byHand());
             player.setFileName(piano_);
             player.play();
             QVERIFY(peak(render(player, 0.3)) > kAudible);
@@ -564,7 +564,7 @@ private Q_SLOTS:
     // playing; stopped at once when halted, and its output closed.
     void threadedPlayerStatesAcrossItsStart()
     {
-        ThreadedMusicPlayer player(byHand());
+        MidiMusicPlayer player(byHand());
         QCOMPARE(player.playState(), MusicPlayer::kStopped);
         player.setFileName(piano_);
         player.play();
@@ -602,7 +602,7 @@ private Q_SLOTS:
         const QString path = dir_.filePath(QStringLiteral("Geluid/draad-%1.mid").arg(QTest::currentDataTag()));
         if (!contents.isNull())
             QVERIFY(writeFile(path, contents));
-        ThreadedMusicPlayer player(byHand());
+        MidiMusicPlayer player(byHand());
         player.setFileName(path);
         player.play();
         while (!player.answered()) {
@@ -626,7 +626,7 @@ private Q_SLOTS:
             TestApp app(nullptr, &media);
             shell::start(app.screens);
             auto &v1 = app.shared<frmOxo1>();
-            auto &player = dynamic_cast<ThreadedMusicPlayer &>(v1.MediaPlayer1());
+            auto &player = dynamic_cast<MidiMusicPlayer &>(v1.MediaPlayer1());
             QCOMPARE(player.playState(), MusicPlayer::kWaiting);
             app.trigger(v1, QStringLiteral("mnuMuziek"));
             QCOMPARE(player.playState(), MusicPlayer::kStopped);
@@ -647,7 +647,7 @@ private Q_SLOTS:
             // Left alone, the music plays once it is ready.
             TestApp app(nullptr, &media);
             shell::start(app.screens);
-            auto &player = dynamic_cast<ThreadedMusicPlayer &>(app.shared<frmOxo1>().MediaPlayer1());
+            auto &player = dynamic_cast<MidiMusicPlayer &>(app.shared<frmOxo1>().MediaPlayer1());
             answerAll(player);
             QCOMPARE(player.playState(), MusicPlayer::kPlaying);
         }
@@ -660,7 +660,7 @@ private Q_SLOTS:
         const QString path = dir_.filePath(QStringLiteral("Geluid/eenmaal.mid"));
         QVERIFY(writeFile(path, QByteArray("MThd kapot")));
         for (int round = 0; round < 3; ++round) {
-            MediaPlayer player(byHand());
+            MidiSynth player(byHand());
             player.setFileName(path);
             player.play();
         }
@@ -840,10 +840,10 @@ private Q_SLOTS:
         QByteArray bytes = kSoundFontHeader;
         bytes.append(4096 - bytes.size(), '\0');
         QVERIFY(writeFile(cut, bytes));
-        MediaPlayer::Options options = byHand();
+        MidiSynth::Options options = byHand();
         options.soundFont = cut;
         for (int round = 0; round < 2; ++round) {
-            MediaPlayer player(options);
+            MidiSynth player(options);
             QVERIFY(!player.hasSoundFont());
         }
         QCOMPARE(timesSaid(QStringLiteral("SoundFont %1 is damaged; the music stays silent").arg(cut)), 1);

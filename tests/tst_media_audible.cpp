@@ -2,9 +2,9 @@
 // null sink of their own and recorded from its monitor. Skips when no server is reachable;
 // scripts/with-null-sink provides one.
 #include "media/GameBeeper.h"
-#include "media/MediaPlayer.h"
+#include "media/MidiSynth.h"
 #include "media/RealMedia.h"
-#include "media/ThreadedMusicPlayer.h"
+#include "media/MidiMusicPlayer.h"
 #include "media/WavEffects.h"
 #include "support/MediaTestTools.h"
 #include "support/TestApp.h"
@@ -204,9 +204,9 @@ private Q_SLOTS:
     {
         const QString song = dir_.filePath(QStringLiteral("Geluid/liedje.mid"));
         QVERIFY(writeFile(song, pianoArpeggio(8)));
-        MediaPlayer::Options options;
+        MidiSynth::Options options;
         options.pulseSink = sink_;
-        auto player = std::make_unique<ThreadedMusicPlayer>(options);
+        auto player = std::make_unique<MidiMusicPlayer>(options);
         Recorder &recorder = *recorder_;
         player->setFileName(song);
         QTRY_VERIFY_WITH_TIMEOUT(player->answered(), kPatienceMs);
@@ -340,7 +340,7 @@ private Q_SLOTS:
         RealMedia media(sink_);
         TestApp app(nullptr, &media);
         shell::start(app.screens);
-        auto *real = dynamic_cast<ThreadedMusicPlayer *>(&app.shared<frmOxo1>().MediaPlayer1());
+        auto *real = dynamic_cast<MidiMusicPlayer *>(&app.shared<frmOxo1>().MediaPlayer1());
         QVERIFY(real);
         QTRY_VERIFY_WITH_TIMEOUT(real->answered(), kPatienceMs);
         if (!real->lastReport().hasSoundFont)
@@ -354,7 +354,7 @@ private Q_SLOTS:
             QCOMPARE(app.front()->screenId(), ScreenId::Oxo7);
             app.trigger(*app.front(), QStringLiteral("mnuSpel1"));
             QCOMPARE(app.front(), static_cast<Screen *>(&app.shared<frmOxo1>()));
-            auto &now = dynamic_cast<ThreadedMusicPlayer &>(app.shared<frmOxo1>().MediaPlayer1());
+            auto &now = dynamic_cast<MidiMusicPlayer &>(app.shared<frmOxo1>().MediaPlayer1());
             QTRY_VERIFY_WITH_TIMEOUT(now.answered(), kPatienceMs);
             QCOMPARE(now.playState(), MusicPlayer::kPlaying);
             QTRY_COMPARE_WITH_TIMEOUT(streams(QStringLiteral("music")), 1, kPatienceMs);
@@ -375,7 +375,7 @@ private Q_SLOTS:
         TestApp app(nullptr, &media);
         shell::start(app.screens);
         auto &screen = app.shared<frmOxo1>();
-        auto *real = dynamic_cast<ThreadedMusicPlayer *>(&screen.MediaPlayer1());
+        auto *real = dynamic_cast<MidiMusicPlayer *>(&screen.MediaPlayer1());
         QVERIFY(real);
         QTRY_VERIFY_WITH_TIMEOUT(real->answered(), kPatienceMs);
         if (!real->lastReport().hasSoundFont)

@@ -1,5 +1,5 @@
 // Screens as objects: start-up, the menu, the loading, intro, info and end screens.
-#include "platform/Controls.h"
+#include "platform/canvas/Controls.h"
 #include "shell/Shell.h"
 #include "shell/SmallScreens.h"
 #include "support/KeyboardTools.h"

@@ -10,7 +10,7 @@
 //   KRUIZEL_RANDOM_VARIANT=N  the variant the player opens first (1, the start screen, unless given)
 //   KRUIZEL_RANDOM_TRACE=1    prints every event as it is sent
 #include "frame/VariantScreen.h"
-#include "platform/Controls.h"
+#include "platform/canvas/Controls.h"
 #include "shell/Shell.h"
 #include "support/TestApp.h"
 #include "variant2/GameCoreScreen.h"

@@ -1,8 +1,10 @@
 // The timer rules every screen relies on, on the virtual clock and, for the order of
 // ticks, on the real one.
-#include "platform/Application.h"
-#include "platform/Scheduler.h"
-#include "platform/Services.h"
+#include "platform/desktop/Application.h"
+#include "platform/services/Scheduler.h"
+#include "platform/desktop/RealScheduler.h"
+#include "platform/services/MessageBoxes.h"
+#include "platform/desktop/QtMessageBoxes.h"
 
 #include <QEventLoop>
 #include <QMessageBox>

@@ -1,8 +1,8 @@
 // What a screen holds while it waits: hidden fresh screens at rest, pictures read once and
 // shared (the first screen's read ahead), timers that never reach a screen once it is
 // unloaded, and the work that waits for the first window.
-#include "platform/Controls.h"
-#include "platform/FirstFrame.h"
+#include "platform/canvas/Controls.h"
+#include "platform/desktop/FirstFrame.h"
 #include "shell/Shell.h"
 #include "support/TestApp.h"
 #include "variant1/frmOxo1.h"

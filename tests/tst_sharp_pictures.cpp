@@ -2,7 +2,7 @@
 // picture larger than the pixels it holds, on a 3840 x 2160 monitor at twice the desktop's
 // pixel ratio (1920 x 1080 of the desktop's points), before and after "Starten".
 #include "frame/VariantScreen.h"
-#include "platform/Controls.h"
+#include "platform/canvas/Controls.h"
 #include "support/TestApp.h"
 
 #include <QApplication>

@@ -1,8 +1,9 @@
 // Message boxes and menus take the scale of their screen: their text stands as large beside
 // the board on a big screen as on a small one, and never smaller than the desktop's own.
 #include "frame/VariantScreen.h"
-#include "platform/DesignCanvas.h"
-#include "platform/Services.h"
+#include "platform/canvas/DesignCanvas.h"
+#include "platform/services/MessageBoxes.h"
+#include "platform/desktop/QtMessageBoxes.h"
 #include "support/TestApp.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "media/RealMedia.h"
 #include "media/SoundFont.h"
 #include "media/SoundLog.h"
-#include "media/ThreadedMusicPlayer.h"
+#include "media/MidiMusicPlayer.h"
 #include "media/WavEffects.h"
 #include "shell/Navigation.h"
 #include "shell/Shell.h"
@@ -70,7 +70,7 @@ int frozenServerGame(int argc, char *argv[], int variant)
         game.advance(16); // the computer's first move, with its sound
     }
     // Heard before the server freezes: the music, and in variant 6 the move sound too.
-    auto &music = dynamic_cast<ThreadedMusicPlayer &>(game.shared<frmOxo1>().MediaPlayer1());
+    auto &music = dynamic_cast<MidiMusicPlayer &>(game.shared<frmOxo1>().MediaPlayer1());
     if (!QTest::qWaitFor([&] { return music.playState() == MusicPlayer::kPlaying && music.lastReport().outputOpen; }, 60000))
         return 4;
     // On a loaded machine a fresh stream may take longer than the sounds give it: the move
@@ -287,7 +287,7 @@ private Q_SLOTS:
         const QString good = dir_.filePath(QStringLiteral("goed.mid"));
         QVERIFY(writeFile(good, pianoArpeggio(4)));
 
-        ThreadedMusicPlayer player;
+        MidiMusicPlayer player;
         player.setFileName(tune);
         player.play();
         QTRY_VERIFY_WITH_TIMEOUT(player.answered(), kPatienceMs);
@@ -318,7 +318,7 @@ private Q_SLOTS:
     {
         const QString song = dir_.filePath(QStringLiteral("liedje.mid"));
         QVERIFY(writeFile(song, pianoArpeggio(4)));
-        ThreadedMusicPlayer player;
+        MidiMusicPlayer player;
         player.setFileName(song);
         player.play();
         QTRY_VERIFY_WITH_TIMEOUT(player.answered(), kPatienceMs);
@@ -394,7 +394,7 @@ private Q_SLOTS:
         Thaw thawAtTheEnd { this };
         const QString song = dir_.filePath(QStringLiteral("bevroren.mid"));
         QVERIFY(writeFile(song, pianoArpeggio(4)));
-        ThreadedMusicPlayer player;
+        MidiMusicPlayer player;
         player.setFileName(song);
         player.play();
         QTRY_COMPARE_WITH_TIMEOUT(player.playState(), MusicPlayer::kPlaying, 15000);
@@ -409,7 +409,7 @@ private Q_SLOTS:
         player.play();
         {
             // Made and ended while the server cannot answer.
-            ThreadedMusicPlayer another;
+            MidiMusicPlayer another;
             another.setFileName(song);
             another.play();
             QTest::qWait(200);

@@ -1,6 +1,6 @@
 // Drawing on a screen's own surface: kept, in its own units, scaled with the canvas, under the controls.
-#include "platform/DesignCanvas.h"
-#include "platform/Surface.h"
+#include "platform/canvas/DesignCanvas.h"
+#include "platform/canvas/Surface.h"
 
 #include <QTest>
 

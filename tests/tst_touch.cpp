@@ -4,8 +4,9 @@
 #include "support/TestApp.h"
 
 #include "frame/VariantScreen.h"
-#include "platform/DesignCanvas.h"
+#include "platform/canvas/DesignCanvas.h"
 #include "variant1/frmOxo1.h"
+#include "platform/desktop/QtMessageBoxes.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>

@@ -1,6 +1,6 @@
 // The game that variants 2 and 4 share, played through the cells of both screens: wins,
 // losses, draws, the opening after the player's own last mark, time-up and the match's end.
-#include "platform/Controls.h"
+#include "platform/canvas/Controls.h"
 #include "support/ScreenFixture.h"
 #include "variant2/GameCoreScreen.h"
 #include "variant2/MarkCell.h"

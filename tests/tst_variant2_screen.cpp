@@ -1,6 +1,6 @@
 // Variant 2 through its controls: the screen at load, the time setting and the move clock
 // on virtual time.
-#include "platform/Controls.h"
+#include "platform/canvas/Controls.h"
 #include "support/KeyboardTools.h"
 #include "support/ScreenFixture.h"
 #include "variant2/MarkCell.h"

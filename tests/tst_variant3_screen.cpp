@@ -1,6 +1,6 @@
 // Variant 3 played through its controls: the title picture, picture marks, the lines, the match.
-#include "platform/BoardKeys.h"
-#include "platform/Controls.h"
+#include "platform/keys/BoardKeys.h"
+#include "platform/canvas/Controls.h"
 #include "support/KeyboardTools.h"
 #include "support/ScreenFixture.h"
 #include "variant3/frmOxo3.h"

@@ -1,5 +1,5 @@
 // Variant 4 through its controls: the grid lines that slide in and grow, and the flashing cells.
-#include "platform/Controls.h"
+#include "platform/canvas/Controls.h"
 #include "support/ScreenFixture.h"
 #include "variant2/MarkCell.h"
 #include "variant4/frmOxo4.h"

@@ -1,7 +1,7 @@
 // Variant 5 played through the keyboard and the real registry: one game on each screen, the match
 // on the bookkeeping screen, its end, and the menu commands that reset or keep the match.
-#include "platform/Controls.h"
-#include "platform/Surface.h"
+#include "platform/canvas/Controls.h"
+#include "platform/canvas/Surface.h"
 #include "support/ScreenFixture.h"
 #include "support/TestApp.h"
 #include "variant1/frmOxo1.h"

@@ -1,6 +1,6 @@
 // Variant 6 played through its controls on the virtual clock: the chain of timers, the
 // sounds, the board check with its double count, and whole computer-against-computer matches.
-#include "platform/Controls.h"
+#include "platform/canvas/Controls.h"
 #include "shell/Navigation.h"
 #include "shell/Shell.h"
 #include "support/ScreenFixture.h"

@@ -1,6 +1,6 @@
 // Variant 7 played through its controls: the board of JIJ and PC, the move record, the clocks,
 // the results, the blinking hints, the end of the match and the restart in place.
-#include "platform/Controls.h"
+#include "platform/canvas/Controls.h"
 #include "support/ScreenFixture.h"
 #include "support/TestApp.h"
 #include "variant7/Tekens7.h"

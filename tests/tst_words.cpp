@@ -6,8 +6,9 @@
 #include "support/TestApp.h"
 
 #include "frame/VariantScreen.h"
-#include "platform/BoardKeys.h"
-#include "platform/Services.h"
+#include "platform/keys/BoardKeys.h"
+#include "platform/services/MessageBoxes.h"
+#include "platform/desktop/QtMessageBoxes.h"
 #include "shell/AppScreens.h"
 #include "variant5/frmOxo5.h"
 #include "variant5/frmOxo5Score.h"

@@ -1,7 +1,7 @@
 #include "frame/Muziek.h"
 
 #include "frame/Screen.h"
-#include "media/MusicPlayer.h"
+#include "media/MusicHost.h"
 
 #include <QDir>
 

@@ -1,9 +1,9 @@
 #include "frame/Screen.h"
 
-#include "platform/Accessible.h"
-#include "platform/ControlLook.h"
-#include "platform/Keys.h"
-#include "platform/Touch.h"
+#include "platform/canvas/ControlLook.h"
+#include "platform/canvas/Touch.h"
+#include "platform/keys/Accessible.h"
+#include "platform/keys/Keys.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,8 +21,18 @@
 
 namespace kruizel {
 
+namespace {
+// The game's own accessible interfaces are there before the first canvas is, so that a screen
+// reader never gets Qt's own for it (which reads its controls in stacking order).
+DesignCanvas *newCanvas(QColor background, QWidget *parent)
+{
+    installTextsFactory();
+    return new DesignCanvas(background, parent);
+}
+} // namespace
+
 Screen::Screen(Context &ctx, ScreenId id, const QString &caption, QColor background, WindowKind kind)
-    : ctx_(ctx), id_(id), kind_(kind), canvas_(new DesignCanvas(background, this))
+    : ctx_(ctx), id_(id), kind_(kind), canvas_(newCanvas(background, this))
 {
     setWindowTitle(caption);
     setCentralWidget(canvas_);
@@ -71,8 +81,7 @@ Screen::~Screen() = default;
 
 void Screen::stopEverything()
 {
-    for (auto &t : timers_)
-        t->setEnabled(false);
+    stopTimers();
 }
 
 void Screen::showScreen()

@@ -3,8 +3,8 @@
 
 #include "frame/Context.h"
 #include "frame/ScreenRegistry.h"
-#include "platform/DesignCanvas.h"
-#include "platform/Scheduler.h"
+#include "platform/canvas/DesignCanvas.h"
+#include "platform/services/Scheduler.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -43,7 +43,8 @@ public:
 
     // The load handler, run by the registry once the controls exist.
     virtual void Form_Load() {}
-    // Unloading: every timer and player of the screen stops at once.
+    // Unloading: every timer and player of the screen stops at once. Here the timers; a screen
+    // that owns a player stops it too (the variant 1 screen's music).
     virtual void stopEverything();
     // Shows the screen as its window kind asks.
     void showScreen();
@@ -61,7 +62,8 @@ public:
     // What a close request from the window system does (the shell makes it "Stoppen").
     void setCloseRequestHandler(std::function<void()> handler) { onCloseRequest_ = std::move(handler); }
 
-    // Stops the screen's timers and nothing else (a hidden fresh screen that is never shown again).
+    // Stops the screen's timers and nothing else, whatever else the screen owns (a hidden fresh
+    // screen that is never shown again).
     void stopTimers();
     // A hidden fresh screen is never shown again: it gives back its controls, its menu and
     // its window (and their pixel buffer), keeping only its state until it is unloaded.

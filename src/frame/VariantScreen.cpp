@@ -1,11 +1,11 @@
 #include "frame/VariantScreen.h"
-#include "platform/Kleuren.h"
+#include "platform/canvas/Kleuren.h"
 
-#include "platform/Accessible.h"
-#include "platform/Announcer.h"
-#include "platform/ControlLook.h"
-#include "platform/Controls.h"
-#include "platform/Services.h"
+#include "platform/keys/Accessible.h"
+#include "platform/services/Announcer.h"
+#include "platform/canvas/ControlLook.h"
+#include "platform/canvas/Controls.h"
+#include "platform/services/MessageBoxes.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -5,9 +5,9 @@
 #include "board/Spel.h"
 #include "frame/Match.h"
 #include "frame/Screen.h"
-#include "platform/Announcer.h"
-#include "platform/BoardKeys.h"
-#include "platform/Kleuren.h"
+#include "platform/services/Announcer.h"
+#include "platform/keys/BoardKeys.h"
+#include "platform/canvas/Kleuren.h"
 
 #include <QPointer>
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "media/WavEffects.h"
-#include "platform/Services.h"
+#include "platform/services/Beeper.h"
 
 namespace kruizel {
 

@@ -2,7 +2,7 @@
 
 #include "media/SoundLog.h"
 
-#include "platform/FileCheck.h"
+#include "platform/files/FileCheck.h"
 
 #include <fluidsynth.h>
 

@@ -1,9 +1,7 @@
-// What the screens ask of the music player and the sound effects.
+// What the screens ask of the music player.
 #pragma once
 
 #include <QString>
-
-#include <memory>
 
 namespace kruizel {
 
@@ -26,29 +24,6 @@ public:
     // Halts and gives the audio output back; the next play() opens it again. For a screen
     // being unloaded, so that hidden or closed screens hold no stream of the sound server.
     virtual void closeOutput() { stop(); }
-};
-
-// Short WAV sounds, played without waiting; a new sound replaces one still playing.
-class SoundEffects {
-public:
-    virtual ~SoundEffects() = default;
-    // An empty path or a missing file plays nothing.
-    virtual void play(const QString &path) = 0;
-};
-
-// Makes the players a screen owns.
-class Media {
-public:
-    virtual ~Media() = default;
-    virtual std::unique_ptr<MusicPlayer> makeMusicPlayer() = 0;
-    virtual SoundEffects &effects() = 0;
-};
-
-// The screen that owns the music player (the variant 1 screen).
-class MusicHost {
-public:
-    virtual ~MusicHost() = default;
-    virtual MusicPlayer &MediaPlayer1() = 0;
 };
 
 } // namespace kruizel

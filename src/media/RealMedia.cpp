@@ -1,6 +1,6 @@
 #include "media/RealMedia.h"
 
-#include "media/ThreadedMusicPlayer.h"
+#include "media/MidiMusicPlayer.h"
 
 namespace kruizel {
 
@@ -13,7 +13,7 @@ RealMedia::RealMedia(const QString &pulseSink) : effects_(WavEffects::Options { 
 
 std::unique_ptr<MusicPlayer> RealMedia::makeMusicPlayer()
 {
-    return std::make_unique<ThreadedMusicPlayer>(musicOptions_, true);
+    return std::make_unique<MidiMusicPlayer>(musicOptions_, true);
 }
 
 } // namespace kruizel

@@ -1,8 +1,8 @@
 // The players the game runs with: FluidSynth music and WAV sound effects.
 #pragma once
 
-#include "media/MediaPlayer.h"
-#include "media/MusicPlayer.h"
+#include "media/Media.h"
+#include "media/MidiSynth.h"
 #include "media/WavEffects.h"
 
 #include <QString>
@@ -23,7 +23,7 @@ public:
     WavEffects &wavEffects() { return effects_; }
 
 private:
-    MediaPlayer::Options musicOptions_;
+    MidiSynth::Options musicOptions_;
     WavEffects effects_;
 };
 

@@ -1,7 +1,7 @@
 #include "media/SoundFont.h"
 
 #include "media/SoundLog.h"
-#include "platform/FileCheck.h"
+#include "platform/files/FileCheck.h"
 
 #include <fluidsynth.h>
 

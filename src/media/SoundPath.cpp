@@ -1,6 +1,6 @@
 #include "media/SoundPath.h"
 
-#include "platform/DataFolder.h"
+#include "platform/files/DataFolder.h"
 
 #include <QDir>
 #include <QFileInfo>

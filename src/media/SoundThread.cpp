@@ -1,7 +1,7 @@
 #include "media/SoundThread.h"
 
 #include "media/SoundLog.h"
-#include "platform/Application.h"
+#include "platform/desktop/Application.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -3,7 +3,7 @@
 #include "media/WavCheck.h"
 
 #include "media/SoundLog.h"
-#include "platform/FileCheck.h"
+#include "platform/files/FileCheck.h"
 
 #include <sndfile.h>
 

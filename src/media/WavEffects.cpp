@@ -4,7 +4,7 @@
 #include "media/SoundLog.h"
 #include "media/SoundPath.h"
 #include "media/WavCheck.h"
-#include "platform/FileCheck.h"
+#include "platform/files/FileCheck.h"
 
 #include <fluidsynth.h>
 
@@ -162,9 +162,8 @@ EffectMixer::Frames tickFrames(int rate)
 // Everything here runs on the sound thread.
 class WavEffects::Engine {
 public:
-    Engine(const Options &options, std::shared_ptr<OwnerLink> owner, WavEffects *ownerObject,
-           SoundThread::Handle thread)
-        : options_(options), owner_(std::move(owner)), ownerObject_(ownerObject), thread_(std::move(thread))
+    Engine(const Options &options, Answers<Report> answers, SoundThread::Handle thread)
+        : options_(options), answers_(std::move(answers)), thread_(std::move(thread))
     {
     }
 
@@ -199,24 +198,19 @@ public:
         answer(request);
     }
 
-    void answer(quint64 request)
+    void answer(quint64 request) { answers_.answer(request, output_.get(), [this](Report &r) { fill(r); }); }
+
+private:
+    void fill(Report &r)
     {
-        done_ = request;
-        // A fresh output is answered for once it is open or has failed.
-        if (output_ && output_->status() == OutputKeeper::Status::Opening)
-            return;
-        Report r;
-        r.request = request;
         r.outputOpen = output_ && output_->status() == OutputKeeper::Status::Open;
         r.driver = output_ ? output_->driverName() : QString();
         r.beepUnheard = beepAsked_ && !r.outputOpen;
         beepAsked_ = false;
         r.sounding = mixer_->sounding();
         r.started = started_;
-        owner_->send([owner = ownerObject_, r] { owner->take(r); });
     }
 
-private:
     // Each file is read once and then known by its stamp: a file found bad is not opened
     // again until it changes, whatever it holds and however many moves ask for it.
     EffectMixer::Frames framesOf(const QString &localPath)
@@ -246,16 +240,9 @@ private:
         if (!options_.audioDriver)
             return;
         if (!output_) {
-            OutputSettings settings;
-            settings.rate = kRate;
-            settings.periodFrames = kPeriodFrames;
-            settings.periods = kPeriods;
-            settings.pulseSink = options_.pulseSink;
-            settings.role = QStringLiteral("game");
-            OutputKeeper::Timing timing;
-            timing.watchMs = kWatchMs;
-            timing.lostMs = kLostMs;
-            timing.lingerMs = kLingerMs;
+            const OutputSettings settings{ .rate = kRate, .periodFrames = kPeriodFrames, .periods = kPeriods,
+                                           .pulseSink = options_.pulseSink, .role = QStringLiteral("game") };
+            const OutputKeeper::Timing timing{ .watchMs = kWatchMs, .lostMs = kLostMs, .lingerMs = kLingerMs };
             output_ = std::make_unique<OutputKeeper>(thread_, mixer_, settings, timing,
                                                      [mixer = mixer_.get()] { return mixer->sounding(); },
                                                      [this] { changed(); });
@@ -278,12 +265,11 @@ private:
         default:
             break;
         }
-        answer(done_);
+        answers_.answerAgain(output_.get(), [this](Report &r) { fill(r); });
     }
 
     Options options_;
-    std::shared_ptr<OwnerLink> owner_;
-    WavEffects *ownerObject_; // only ever used on its own thread, through owner_
+    Answers<Report> answers_;
     SoundThread::Handle thread_;
     // Shared with the outputs that render it: one let go may still hold it for a while.
     std::shared_ptr<EffectMixer> mixer_ = std::make_shared<EffectMixer>();
@@ -296,21 +282,22 @@ private:
     EffectMixer::Frames beep_;
     EffectMixer::Frames tick_;
     std::unique_ptr<OutputKeeper> output_;
-    quint64 done_ = 0;
     bool beepAsked_ = false;
 };
 
+// The thread starts with the first sound: a game that plays none runs none.
 WavEffects::WavEffects(const Options &options)
+    : engine_(this, "kruizel sounds", false,
+              [this](const Report &report) {
+                  if (report.beepUnheard && unheardBeep_)
+                      unheardBeep_();
+              },
+              options)
 {
-    engine_ = std::make_shared<Engine>(options, link_, this, thread_.handle());
 }
 
-WavEffects::~WavEffects()
-{
-    // The engine (its output and timer) ends on its own thread; nobody waits for that here.
-    link_->cut();
-    thread_.post([engine = std::move(engine_)]() mutable { engine.reset(); });
-}
+// The engine (its output and timer) ends on its own thread; nobody waits for that here.
+WavEffects::~WavEffects() = default;
 
 void WavEffects::play(const QString &path)
 {
@@ -320,33 +307,20 @@ void WavEffects::play(const QString &path)
         return;
     // The file is looked at, read and checked on the sounds' thread: a pipe or a slow share
     // in its place holds up that thread, never a move.
-    thread_.start();
-    const quint64 request = ++sent_;
-    thread_.post([engine = engine_, place, request] { engine->play(place, request); });
+    engine_.start();
+    engine_.ask([place](Engine &e, quint64 request) { e.play(place, request); });
 }
 
 void WavEffects::beep()
 {
-    thread_.start();
-    const quint64 request = ++sent_;
-    thread_.post([engine = engine_, request] { engine->beep(request); });
+    engine_.start();
+    engine_.ask([](Engine &e, quint64 request) { e.beep(request); });
 }
 
 void WavEffects::tick()
 {
-    thread_.start();
-    const quint64 request = ++sent_;
-    thread_.post([engine = engine_, request] { engine->tick(request); });
-}
-
-void WavEffects::take(const Report &report)
-{
-    if (report.beepUnheard && unheardBeep_)
-        unheardBeep_();
-    if (report.request >= last_.request) {
-        last_ = report;
-        lastPath_ = report.started;
-    }
+    engine_.start();
+    engine_.ask([](Engine &e, quint64 request) { e.tick(request); });
 }
 
 } // namespace kruizel

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "media/AudioOutput.h"
-#include "media/MusicPlayer.h"
-#include "media/SoundThread.h"
+#include "media/EngineOnThread.h"
+#include "media/SoundEffects.h"
 
 #include <QObject>
 #include <QString>
@@ -119,7 +119,7 @@ public:
     void setUnheardBeep(std::function<void()> unheard) { unheardBeep_ = std::move(unheard); }
 
     // The file of the sound started last, as the sound thread last said; empty before any.
-    QString lastStarted() const { return lastPath_; }
+    QString lastStarted() const { return lastReport().started; }
 
     // What the sound thread said after the last sound it was asked for.
     struct Report {
@@ -131,21 +131,14 @@ public:
         QString started;          // the file of the sound started last; empty before any
     };
     // True once every sound asked for so far has been answered; the report is then current.
-    bool answered() const { return last_.request == sent_; }
-    const Report &lastReport() const { return last_; }
+    bool answered() const { return engine_.answered(); }
+    const Report &lastReport() const { return engine_.lastReport(); }
 
 private:
     class Engine;
-    void take(const Report &report);
 
-    // Started with the first sound: a game that plays none runs none.
-    SoundThread thread_ { "kruizel sounds", false };
-    std::shared_ptr<OwnerLink> link_ = std::make_shared<OwnerLink>(this);
-    std::shared_ptr<Engine> engine_;
-    QString lastPath_;
     std::function<void()> unheardBeep_;
-    quint64 sent_ = 0;
-    Report last_;
+    EngineOnThread<Engine, Report> engine_;
 };
 
 } // namespace kruizel

@@ -1,10 +1,10 @@
 #include "shell/Navigation.h"
 
 #include "frame/Muziek.h"
-#include "platform/Announcer.h"
 #include "frame/VariantScreen.h"
-#include "platform/Accessible.h"
-#include "platform/Keys.h"
+#include "platform/keys/Accessible.h"
+#include "platform/keys/Keys.h"
+#include "platform/services/Announcer.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -154,7 +154,7 @@ void attachVariantMenu(VariantScreen &screen, const ShellHooks &hooks)
         if (n == 5 && v == 7)
             text = QStringLiteral("Kruizel 5 - Zeerovers");
         QAction *a = item(ander, name, text, [&screen, n, hooks] { nav::anderSpel(screen, n, hooks); });
-        a->setEnabled(n != v && hooks.isBuilt && hooks.isBuilt(variantScreenId(n)));
+        a->setEnabled(n != v);
     }
     // A screen reader reads this item as any other: the child is told that it opens the games.
     QObject::connect(menu, &QMenu::hovered, &screen, [&screen, ander](QAction *a) {
@@ -174,10 +174,8 @@ void attachVariantMenu(VariantScreen &screen, const ShellHooks &hooks)
          });
     separator(menu, QStringLiteral("tussenlijn5"));
     if (v == 1) {
-        item(menu, QStringLiteral("mnuIntro"), QStringLiteral("Intro"), [&screen] { nav::intro(screen); })
-            ->setEnabled(hooks.isBuilt && hooks.isBuilt(ScreenId::Intro));
-        item(menu, QStringLiteral("mnuInfo"), QStringLiteral("Info Torvel"), [&screen] { nav::info(screen); })
-            ->setEnabled(hooks.isBuilt && hooks.isBuilt(ScreenId::Gebruik));
+        item(menu, QStringLiteral("mnuIntro"), QStringLiteral("Intro"), [&screen] { nav::intro(screen); });
+        item(menu, QStringLiteral("mnuInfo"), QStringLiteral("Info Torvel"), [&screen] { nav::info(screen); });
         separator(menu, QStringLiteral("tussenlijn6"));
     }
     item(menu, QStringLiteral("mnuStoppen"), QStringLiteral("Stoppen"), [&screen] { nav::stoppen(screen); });

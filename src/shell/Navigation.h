@@ -10,9 +10,8 @@ namespace kruizel {
 class Screen;
 class VariantScreen;
 
-// What the shell needs to know about the screens this build has.
+// What the shell needs from the screens it opens.
 struct ShellHooks {
-    std::function<bool(ScreenId)> isBuilt;
     // Prepares the shared variant 6 screen before it is shown (its board check).
     std::function<void(ScreenRegistry &)> prepareOxo6;
 };

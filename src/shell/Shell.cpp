@@ -14,7 +14,6 @@
 namespace kruizel::shell {
 
 namespace {
-bool built(ScreenId id);
 Screen *construct(ScreenId id, Context &ctx)
 {
     switch (id) {
@@ -33,33 +32,12 @@ Screen *construct(ScreenId id, Context &ctx)
     default: return nullptr;
     }
 }
-
-bool built(ScreenId id)
-{
-    switch (id) {
-    case ScreenId::Oxo1:
-    case ScreenId::Oxo2:
-    case ScreenId::Oxo3:
-    case ScreenId::Oxo4:
-    case ScreenId::Oxo5:
-    case ScreenId::Oxo5Score:
-    case ScreenId::Oxo6:
-    case ScreenId::Oxo7:
-    case ScreenId::Laden:
-    case ScreenId::Intro:
-    case ScreenId::Gebruik:
-    case ScreenId::Einde:
-        return true;
-    default:
-        return false;
-    }
-}
 } // namespace
 
 const ShellHooks &hooks()
 {
     // Variant 6 is opened through its board check, which loads the shared screen afresh.
-    static const ShellHooks h{ built, [](ScreenRegistry &screens) { Oxo6::ControleerBord(screens); } };
+    static const ShellHooks h{ [](ScreenRegistry &screens) { Oxo6::ControleerBord(screens); } };
     return h;
 }
 

@@ -1,11 +1,11 @@
 #include "shell/SmallScreens.h"
-#include "platform/Kleuren.h"
+#include "platform/canvas/Kleuren.h"
 
-#include "platform/Accessible.h"
-#include "platform/ControlLook.h"
-#include "platform/Controls.h"
-#include "platform/Services.h"
-#include "platform/Touch.h"
+#include "platform/canvas/ControlLook.h"
+#include "platform/canvas/Controls.h"
+#include "platform/canvas/Touch.h"
+#include "platform/desktop/Pictures.h"
+#include "platform/keys/Accessible.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -49,14 +49,10 @@ void frmLaden::Timer1_Timer()
                                     QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6") };
     if (known.contains(form)) {
         const int variant = form.toInt();
-        const ScreenId id = variantScreenId(variant);
-        if (hooks_.isBuilt && hooks_.isBuilt(id)) {
-            if (variant == 6) {
-                nav::openVariant(screens, 6, hooks_);
-            } else {
-                screens.show(screens.fresh(id));
-            }
-        }
+        if (variant == 6)
+            nav::openVariant(screens, 6, hooks_);
+        else
+            screens.show(screens.fresh(variantScreenId(variant)));
     }
     screens.unload(*this);
 }

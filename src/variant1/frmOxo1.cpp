@@ -1,10 +1,11 @@
 #include "variant1/frmOxo1.h"
 
 #include "frame/Muziek.h"
-#include "media/MusicPlayer.h"
-#include "platform/Accessible.h"
-#include "platform/Controls.h"
-#include "platform/Services.h"
+#include "media/Media.h"
+#include "platform/keys/Accessible.h"
+#include "platform/canvas/Controls.h"
+#include "platform/services/Beeper.h"
+#include "platform/desktop/Pictures.h"
 #include "variant1/Computer1.h"
 
 #include <QLabel>
@@ -171,7 +172,7 @@ void frmOxo1::Form_Load()
     optX->setChecked(true);
     optSpelerBegint->setChecked(true);
     scrNiveau->setValue(3);
-    canvas().setDesignRect(imgOxo, QRect(5040, kPictureTop, 6555, kPictureHeightAtLoad));
+    canvas().place(imgOxo, QRect(5040, kPictureTop, 6555, kPictureHeightAtLoad));
 }
 
 void frmOxo1::stopEverything()
@@ -284,7 +285,7 @@ void frmOxo1::toon(const std::vector<oxo1::Gebeurtenis> &gebeurtenissen)
 void frmOxo1::toonNieuweBeurt()
 {
     showScoreboard(instellingen());
-    canvas().setDesignRect(imgOxo, QRect(5040, kPictureTop, 6555, kPictureHeightPlaying));
+    canvas().place(imgOxo, QRect(5040, kPictureTop, 6555, kPictureHeightPlaying));
     getoond_.clear();
     for (ClickLabel *v : Vakje)
         v->clear();

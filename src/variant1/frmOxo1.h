@@ -3,7 +3,7 @@
 
 #include "board/Board.h"
 #include "frame/VariantScreen.h"
-#include "media/MusicPlayer.h"
+#include "media/MusicHost.h"
 #include "variant1/Spel1.h"
 
 #include <array>

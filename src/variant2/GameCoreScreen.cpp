@@ -1,7 +1,8 @@
 #include "variant2/GameCoreScreen.h"
 
-#include "platform/Controls.h"
-#include "platform/Services.h"
+#include "platform/canvas/Controls.h"
+#include "platform/services/Beeper.h"
+#include "platform/desktop/Pictures.h"
 #include "variant2/MarkCell.h"
 
 #include <QPushButton>

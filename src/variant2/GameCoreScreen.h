@@ -4,7 +4,7 @@
 
 #include "board/Board.h"
 #include "frame/VariantScreen.h"
-#include "platform/Announcer.h"
+#include "platform/services/Announcer.h"
 #include "variant2/Spel2.h"
 
 #include <QSvgRenderer>

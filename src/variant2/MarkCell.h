@@ -1,7 +1,7 @@
 // A cell of a board that shows a mark picture over its own background colour.
 #pragma once
 
-#include "platform/Controls.h"
+#include "platform/canvas/Controls.h"
 
 class QSvgRenderer;
 

@@ -1,8 +1,9 @@
 #include "variant2/frmOxo2.h"
 
-#include "platform/Accessible.h"
-#include "platform/Controls.h"
-#include "platform/Services.h"
+#include "platform/keys/Accessible.h"
+#include "platform/canvas/Controls.h"
+#include "platform/services/Beeper.h"
+#include "platform/desktop/Pictures.h"
 #include "variant2/Computer2.h"
 
 #include <QLabel>

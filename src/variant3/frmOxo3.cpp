@@ -1,9 +1,9 @@
 #include "variant3/frmOxo3.h"
 
-#include "platform/Accessible.h"
-#include "platform/BoardKeys.h"
-#include "platform/Controls.h"
-#include "platform/Services.h"
+#include "platform/keys/Accessible.h"
+#include "platform/keys/BoardKeys.h"
+#include "platform/canvas/Controls.h"
+#include "platform/desktop/Pictures.h"
 #include "variant3/Spel3.h"
 
 #include <QKeyEvent>
@@ -140,7 +140,7 @@ void frmOxo3::cmdStarten_Click()
     // The board comes out from under the title picture; the first game waits for the player.
     shpVeld->show();
     imgVeld->hide();
-    canvas().setDesignRect(imgXO, QRect(kBeeldBijLaden.topLeft(), QSize(kBeeldBijLaden.width(), kBeeldHoogteSpelend)));
+    canvas().place(imgXO, QRect(kBeeldBijLaden.topLeft(), QSize(kBeeldBijLaden.width(), kBeeldHoogteSpelend)));
     announce(QStringLiteral("De match begint. Jij speelt met X."));
 }
 

@@ -1,8 +1,8 @@
 #include "variant4/frmOxo4.h"
 
-#include "platform/Accessible.h"
-#include "platform/Controls.h"
-#include "platform/Services.h"
+#include "platform/keys/Accessible.h"
+#include "platform/canvas/Controls.h"
+#include "platform/desktop/Pictures.h"
 #include "variant2/MarkCell.h"
 
 #include <QPushButton>

@@ -1,10 +1,11 @@
 #include "variant5/frmOxo5.h"
 
-#include "platform/Accessible.h"
-#include "platform/Controls.h"
-#include "platform/Keys.h"
-#include "platform/Services.h"
-#include "platform/Surface.h"
+#include "platform/keys/Accessible.h"
+#include "platform/canvas/Controls.h"
+#include "platform/keys/Keys.h"
+#include "platform/services/MessageBoxes.h"
+#include "platform/desktop/Pictures.h"
+#include "platform/canvas/Surface.h"
 #include "variant5/Spel5.h"
 #include "variant5/frmOxo5Score.h"
 

@@ -1,10 +1,10 @@
 #include "variant5/frmOxo5Score.h"
 
-#include "platform/Accessible.h"
-#include "platform/Controls.h"
-#include "platform/Keys.h"
-#include "platform/Kleuren.h"
-#include "platform/Services.h"
+#include "platform/keys/Accessible.h"
+#include "platform/canvas/Controls.h"
+#include "platform/keys/Keys.h"
+#include "platform/canvas/Kleuren.h"
+#include "platform/desktop/Pictures.h"
 #include "variant5/frmOxo5.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 // The sound routine of module Oxo6.
 #pragma once
 
-#include "media/MusicPlayer.h"
+#include "media/Media.h"
 
 #include <QString>
 

@@ -1,10 +1,11 @@
 #include "variant6/frmOxo6.h"
 
 #include "variant6/SpeelGeluid.h"
-#include "platform/Accessible.h"
-#include "platform/Announcer.h"
-#include "platform/Controls.h"
-#include "platform/Services.h"
+#include "platform/keys/Accessible.h"
+#include "platform/services/Announcer.h"
+#include "platform/canvas/Controls.h"
+#include "platform/services/MessageBoxes.h"
+#include "platform/desktop/Pictures.h"
 
 #include <QAction>
 #include <QLabel>
@@ -157,7 +158,7 @@ void frmOxo6::maakInstellingen()
     DesignCanvas &c = canvas();
     // The settings panel under the board; the frame's own controls first.
     placeFrameControls({ 480, 6120 }, { 480, 6540 }, { 6000, 6360 }, { 480, 6240 });
-    c.setDesignRect(lblInstellen, QRect(480, 6120, 5300, 330));
+    c.place(lblInstellen, QRect(480, 6120, 5300, 330));
     lblBeurten = VariantScreen::lblBeurt;
     lblBeurten->setObjectName(QStringLiteral("lblBeurten"));
 
@@ -431,7 +432,7 @@ void frmOxo6::optComputerSolo_Click()
 void frmOxo6::cmdStarten_Click()
 {
     QRect r = canvas().designRect(imgXO2);
-    canvas().setDesignRect(imgXO2, QRect(r.topLeft(), QSize(r.width(), kXO2HoogteSpel)));
+    canvas().place(imgXO2, QRect(r.topLeft(), QSize(r.width(), kXO2HoogteSpel)));
     // A lone option button: it only lets go when told to.
     optComputerSolo->setAutoExclusive(false);
     optComputerSolo->setChecked(false);
@@ -445,7 +446,7 @@ void frmOxo6::cmdStarten_Click()
 void frmOxo6::cmdStarten2_Click()
 {
     QRect r = canvas().designRect(imgXO2);
-    canvas().setDesignRect(imgXO2, QRect(r.topLeft(), QSize(r.width(), kXO2HoogteSolo)));
+    canvas().place(imgXO2, QRect(r.topLeft(), QSize(r.width(), kXO2HoogteSolo)));
     lblBericht->hide();
     lblBericht2->hide();
     optComputerSolo->setChecked(true);

@@ -1,8 +1,9 @@
 #include "variant7/frmOxo7.h"
 
-#include "platform/Accessible.h"
-#include "platform/Controls.h"
-#include "platform/Services.h"
+#include "platform/keys/Accessible.h"
+#include "platform/canvas/Controls.h"
+#include "platform/services/MessageBoxes.h"
+#include "platform/desktop/Pictures.h"
 #include "variant7/Tekens7.h"
 
 #include <QCheckBox>
@@ -379,7 +380,7 @@ void frmOxo7::toon(const std::vector<oxo7::Gebeurtenis> &gebeurtenissen)
                         TxtTips->show();
                     }
                     // Without hints the picture also covers the place of the hint box.
-                    canvas().setDesignRect(imgXO, QRect(kBeeldLinks, kBeeldBoven, kBeeldBreedte,
+                    canvas().place(imgXO, QRect(kBeeldLinks, kBeeldBoven, kBeeldBreedte,
                                                         s.tips ? kBeeldHoogteMetTips : kBeeldHoogteZonderTips));
                     for (QPushButton *v : cmdVakje)
                         v->setEnabled(true);
@@ -401,7 +402,7 @@ void frmOxo7::toon(const std::vector<oxo7::Gebeurtenis> &gebeurtenissen)
                     toonVelden();
                     cmdStarten->setEnabled(true);
                     cmdStarten->show();
-                    canvas().setDesignRect(imgXO, QRect(kBeeldLinks, kBeeldBoven, kBeeldBreedte, kBeeldHoogteMetTips));
+                    canvas().place(imgXO, QRect(kBeeldLinks, kBeeldBoven, kBeeldBreedte, kBeeldHoogteMetTips));
                 },
                 [this](const spel::EindeMatch &m) {
                     showMatchResult(m.gewonnen, m.verloren);

@@ -1,6 +1,6 @@
 #include "support/KeyboardTools.h"
 
-#include "platform/BoardKeys.h"
+#include "platform/keys/BoardKeys.h"
 #include "variant1/frmOxo1.h"
 #include "variant2/frmOxo2.h"
 #include "variant3/frmOxo3.h"

@@ -1,6 +1,6 @@
 #include "support/TestApp.h"
 
-#include "platform/Application.h"
+#include "platform/desktop/Application.h"
 #include "shell/Shell.h"
 
 #include <QCoreApplication>

@@ -3,8 +3,10 @@
 
 #include "frame/Context.h"
 #include "frame/Screen.h"
-#include "platform/Scheduler.h"
-#include "platform/Services.h"
+#include "platform/desktop/Pictures.h"
+#include "platform/services/Beeper.h"
+#include "platform/services/MessageBoxes.h"
+#include "platform/services/Scheduler.h"
 #include "shell/AppScreens.h"
 #include "support/TestMain.h"
 #include "support/TestServices.h"

@@ -2,7 +2,7 @@
 // test sends gets its event stamp exactly as in the game.
 #pragma once
 
-#include "platform/Application.h"
+#include "platform/desktop/Application.h"
 
 #include <QTest>
 

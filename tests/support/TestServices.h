@@ -2,10 +2,11 @@
 #pragma once
 
 #include "board/Random.h"
-#include "media/MusicPlayer.h"
-#include "platform/Announcer.h"
-#include "platform/Scheduler.h"
-#include "platform/Services.h"
+#include "media/Media.h"
+#include "platform/services/Announcer.h"
+#include "platform/services/Beeper.h"
+#include "platform/services/MessageBoxes.h"
+#include "platform/services/Scheduler.h"
 
 #include <QString>
 #include <QStringList>
