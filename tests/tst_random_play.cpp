@@ -793,6 +793,11 @@ private:
 
     void noteBox(const ShownBox &box)
     {
+        if (trace_) {
+            Screen *front = app_->front();
+            std::fprintf(stdout, "  box \"%s\" over %s\n", qPrintable(box.text),
+                         front ? qPrintable(describe(*front)) : "no screen");
+        }
         if (const int counter = counterOfBox(box.text)) {
             ++raisedByBoxes_[static_cast<std::size_t>(counter - 1)];
             ++endOfGameBoxes_;

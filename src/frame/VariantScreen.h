@@ -11,6 +11,10 @@
 
 #include <QPointer>
 
+#include <string>
+#include <type_traits>
+#include <variant>
+
 class QPushButton;
 class QRadioButton;
 class QMenu;
@@ -75,6 +79,37 @@ protected:
     // What is read with the box when the rules ask for that; empty: the sentence follows the box.
     virtual QString zinBijBericht(const spel::EindeSpel &einde);
     static spoken::GameEnd gehoord(spel::Einde einde);
+
+    // The screen's timer that a step names; null where it has none of that name.
+    virtual Timer *stapTimer(const std::string &) const { return nullptr; }
+    // Shows an event that every step hands over alike: a sentence, a timer started at the
+    // interval it gives, or stopped. False for any other event, which the screen shows itself.
+    template <class... E> bool toonGedeeld(const std::variant<E...> &g)
+    {
+        if constexpr ((std::is_same_v<E, spel::Zeg> || ...)) {
+            if (const auto *zeg = std::get_if<spel::Zeg>(&g)) {
+                announce(QString::fromStdString(zeg->tekst));
+                return true;
+            }
+        }
+        if constexpr ((std::is_same_v<E, spel::StartTimer> || ...)) {
+            if (const auto *start = std::get_if<spel::StartTimer>(&g)) {
+                if (Timer *t = stapTimer(start->naam)) {
+                    t->setInterval(start->ms);
+                    t->setEnabled(true);
+                }
+                return true;
+            }
+        }
+        if constexpr ((std::is_same_v<E, spel::StopTimer> || ...)) {
+            if (const auto *stop = std::get_if<spel::StopTimer>(&g)) {
+                if (Timer *t = stapTimer(stop->naam))
+                    t->setEnabled(false);
+                return true;
+            }
+        }
+        return false;
+    }
     // The match result's box; a screen reader then hears the result and the way on.
     void showMatchResult(int won, int lost);
 

@@ -124,6 +124,8 @@ void GameCoreScreen::klokTik()
 void GameCoreScreen::toon(const std::vector<oxo2::Gebeurtenis> &gebeurtenissen)
 {
     for (const oxo2::Gebeurtenis &g : gebeurtenissen) {
+        if (toonGedeeld(g))
+            continue;
         if (const auto *zet = std::get_if<spel::Zet>(&g)) {
             toonVakje(zet->vakje, zet->teken);
             vakjesVeranderd();
@@ -154,14 +156,6 @@ void GameCoreScreen::toon(const std::vector<oxo2::Gebeurtenis> &gebeurtenissen)
             imgEinde->show();
             imgEinde->raise();
             showMatchResult(match->gewonnen, match->verloren);
-        } else if (const auto *start = std::get_if<spel::StartTimer>(&g)) {
-            Timer *t = timer(start->naam);
-            t->setInterval(start->ms);
-            t->setEnabled(true);
-        } else if (const auto *stop = std::get_if<spel::StopTimer>(&g)) {
-            timer(stop->naam)->setEnabled(false);
-        } else if (const auto *zeg = std::get_if<spel::Zeg>(&g)) {
-            announce(QString::fromStdString(zeg->tekst));
         } else if (const auto *bezet = std::get_if<oxo2::Bezet>(&g)) {
             announce(zinBezet(bezet->vakje));
         } else if (const auto *tijd = std::get_if<oxo2::ToonTijd>(&g)) {

@@ -68,8 +68,6 @@ protected:
     virtual void toonLimiet(float) {}
     // What the time field holds as "Starten" reads it; empty without a clock.
     virtual QString tijdVeld() const { return {}; }
-    // The screen's timer that the game starts and stops by this name; null: none.
-    virtual Timer *timer(const std::string &) { return nullptr; }
     // What a screen reader hears at "Starten".
     virtual QString startZin() const;
     // What it hears of a mark placed in cell k: by the child, by the computer for itself, or by

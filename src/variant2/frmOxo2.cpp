@@ -195,7 +195,7 @@ void frmOxo2::toonLimiet(float limiet)
     txtTijd->setText(QString::number(static_cast<double>(limiet)));
 }
 
-Timer *frmOxo2::timer(const std::string &naam)
+Timer *frmOxo2::stapTimer(const std::string &naam) const
 {
     return naam == oxo2::kKlok ? tmrMaximumTijd : nullptr;
 }

@@ -29,7 +29,7 @@ protected:
     void toonTijd(float seconden) override;
     void toonLimiet(float limiet) override;
     QString tijdVeld() const override;
-    Timer *timer(const std::string &naam) override;
+    Timer *stapTimer(const std::string &naam) const override;
     // The clock runs from the moment a screen reader's sentence is sent: every sentence is as
     // short as it can be.
     QString startZin() const override;

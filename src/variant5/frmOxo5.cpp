@@ -197,6 +197,8 @@ void frmOxo5::toon(const std::vector<oxo5::Gebeurtenis> &gebeurtenissen)
 {
     Surface &surface = canvas().surface();
     for (const oxo5::Gebeurtenis &g : gebeurtenissen) {
+        if (toonGedeeld(g))
+            continue;
         if (const auto *zet = std::get_if<spel::Zet>(&g)) {
             getoond_.set(zet->vakje, zet->teken);
             // The keys of the board stand where the digit played, so the arrows go on from there.
@@ -223,14 +225,6 @@ void frmOxo5::toon(const std::vector<oxo5::Gebeurtenis> &gebeurtenissen)
             ctx_.screens.show(s);
         } else if (std::holds_alternative<spel::Gespeeld>(g)) {
             score().toonVeld(frmOxo5Score::Veld::ScoreTotaal);
-        } else if (const auto *start = std::get_if<spel::StartTimer>(&g)) {
-            Timer *t = timer(start->naam);
-            t->setInterval(start->ms);
-            t->setEnabled(true);
-        } else if (const auto *stop = std::get_if<spel::StopTimer>(&g)) {
-            timer(stop->naam)->setEnabled(false);
-        } else if (const auto *zeg = std::get_if<spel::Zeg>(&g)) {
-            announce(QString::fromStdString(zeg->tekst));
         } else if (std::holds_alternative<oxo5::ZegVorigSpel>(g)) {
             announce(std::exchange(score().nogTeZeggen, QString()));
         } else if (std::holds_alternative<oxo5::BeginWedstrijd>(g)) {
@@ -265,7 +259,7 @@ void frmOxo5::toonTeller(spel::Teller teller)
                                                         : Veld::Gelijk);
 }
 
-Timer *frmOxo5::timer(const std::string &naam) const
+Timer *frmOxo5::stapTimer(const std::string &naam) const
 {
     return naam == oxo5::kTimer1 ? score().Timer1 : tmrEinde;
 }

@@ -52,7 +52,7 @@ private:
     void VakjeGekozen();
     void toonStand(const Match &match);
     void toonNieuwBord();
-    Timer *timer(const std::string &naam) const;
+    Timer *stapTimer(const std::string &naam) const override;
     frmOxo5Score &score() const;
 
     std::array<ImageControl *, 9> imgVakje{};
