@@ -795,8 +795,12 @@ private:
     {
         if (trace_) {
             Screen *front = app_->front();
-            std::fprintf(stdout, "  box \"%s\" over %s\n", qPrintable(box.text),
-                         front ? qPrintable(describe(*front)) : "no screen");
+            QStringList loaded;
+            for (Screen *s : app_->screens.loaded())
+                loaded << describe(*s) + (s->isVisible() ? QString() : QStringLiteral(" (hidden)"))
+                              + (variantOf(*s) ? QStringLiteral(" ") + readTally(*s).text() : QString());
+            std::fprintf(stdout, "  box \"%s\" over %s; loaded: %s\n", qPrintable(box.text),
+                         front ? qPrintable(describe(*front)) : "no screen", qPrintable(loaded.join(u' ')));
         }
         if (const int counter = counterOfBox(box.text)) {
             ++raisedByBoxes_[static_cast<std::size_t>(counter - 1)];
