@@ -9,6 +9,7 @@
 
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 
 using namespace kruizel;
 using namespace kruizel::test;
@@ -31,6 +32,30 @@ Screen &openFrom(TestApp &app, Screen &from, const QString &item, ScreenId expec
 class TestNavigationVariant24 : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // A variant 2 game left playing behind another screen (a loading screen's tick may leave it
+    // shown there): once "Stoppen" brings the end screen, its clock no longer runs out into a
+    // box over the goodbye.
+    void aClockLeftBehindRunsOutIntoNoBoxOnTheEndScreen()
+    {
+        TestApp app;
+        shell::start(app.screens);
+        Screen &v2 = openFrom(app, app.shared<frmOxo1>(), QStringLiteral("mnuSpel2"), ScreenId::Oxo2);
+        click(control<QPushButton>(v2, QStringLiteral("cmdStarten")));
+        app.advance(5000); // a second before its 6 seconds run out
+        QVERIFY(app.messages.boxes.empty());
+        Screen &v7 = app.screens.fresh(ScreenId::Oxo7);
+        app.screens.show(v7);
+        app.settle();
+        QVERIFY(v2.isVisible());
+        app.trigger(v7, QStringLiteral("mnuStoppen"));
+        QCOMPARE(app.front()->screenId(), ScreenId::Einde);
+        app.advance(3000);
+        QVERIFY(!app.ended);
+        QCOMPARE(app.messages.boxes.size(), std::size_t(0));
+        app.advance(500);
+        QVERIFY(app.ended);
+    }
+
     void openFromEveryMenuThatListsThem_data()
     {
         QTest::addColumn<int>("from");

@@ -101,6 +101,11 @@ void nav::stoppen(Screen &from)
         return;
     }
     screens.show(screens.fresh(ScreenId::Einde));
+    // The end screen leads only to the program's end: a game left playing behind it (a clock
+    // that runs out, a move on its way) shows nothing more over it.
+    for (Screen *s : screens.loaded())
+        if (dynamic_cast<VariantScreen *>(s))
+            s->stopTimers();
     const auto *variant = dynamic_cast<const VariantScreen *>(&from);
     const bool isSharedOxo1 = screens.isSharedLoaded(ScreenId::Oxo1) && &screens.shared(ScreenId::Oxo1) == &from;
     if (variant && exitsOf(*variant).unloadsScoreScreen)
