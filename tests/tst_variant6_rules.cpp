@@ -36,7 +36,13 @@ QString describe(const Geluid &g)
 QString describe(const ZegZet &z) { return QStringLiteral("hear %1 %2").arg(QChar(z.teken == Mark::X ? u'X' : u'O')).arg(z.vakje); }
 QString describe(const ZegKort &z) { return QStringLiteral("say short \"%1\"").arg(QString::fromStdString(z.tekst)); }
 QString describe(const ToonDeksel &) { return QStringLiteral("cover"); }
-QString describe(const Melding &m) { return QStringLiteral("box \"%1\"").arg(QString::fromStdString(m.tekst)); }
+QString describe(const Melding &m)
+{
+    QString s = QStringLiteral("box \"%1\"").arg(QString::fromStdString(m.tekst));
+    if (!m.zin.empty())
+        s += QStringLiteral(" read with \"%1\"").arg(QString::fromStdString(m.zin));
+    return s;
+}
 } // namespace kruizel::Oxo6
 
 namespace {
@@ -417,7 +423,8 @@ private Q_SLOTS:
         QTest::newRow("playing itself, the match's end in its own words")
             << "###/###/###" << 2 << "solo, tmrControle, score=10-5-5 of 20" << "" << "tmrControle"
             << QStringList{ "stop tmrControle, bericht \"Alle beurten zijn gespeeld !\", cover, "
-                            "box \"Alle beurten werden gespeeld !" + kies + "\", "
+                            "box \"Alle beurten werden gespeeld !" + kies
+                                   + "\" read with \"X wint de match, 10 tegen 5, en 5 keer gelijk spel.\", "
                             "say \"Alle spelletjes zijn gespeeld. X wint de match, 10 tegen 5, en 5 keer gelijk spel. "
                             "Druk op F10 voor het menu met opnieuw spelen, ander spel of stoppen.\"" }
             << "10-5-5 of 20";

@@ -904,6 +904,10 @@ private Q_SLOTS:
         QCOMPARE(f.text(QStringLiteral("lblBericht")), QStringLiteral("Alle beurten zijn gespeeld !"));
         QVERIFY(!f.screen.controleLoopt());
         QCOMPARE(f.app.announcer.sentences.last(), heardEnd);
+        // Who won is read with the box too, for a child who leaves it open.
+        const QString withBox = f.app.messages.boxes.back().spoken;
+        QVERIFY(withBox.contains(QStringLiteral(" de match, ")) || withBox.startsWith(QStringLiteral("De match is")));
+        QVERIFY2(heardEnd.contains(u' ' + withBox + u' '), qPrintable(withBox));
 
         // The speech keeps up with the game: the marks are told in the order they land, each
         // less than two and a half seconds after it landed, to the match's last.

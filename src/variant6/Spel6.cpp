@@ -104,23 +104,25 @@ bool EindeMatch(Spel6 &s, Gebeurtenissen &uit)
     const int lost = s.score.verloren.value_or(0);
     const int drawn = s.score.gelijk.value_or(0);
     if (s.computerSolo) {
-        uit.push_back(Melding{ "Alle beurten werden gespeeld !" + kKies });
         const std::string gelijk = std::to_string(drawn) + " keer gelijk spel";
         const auto tegen = [](int a, int b) { return std::to_string(a) + " tegen " + std::to_string(b); };
         const std::string uitslag = won > lost   ? "X wint de match, " + tegen(won, lost) + ", en " + gelijk + "."
                                     : lost > won ? "O wint de match, " + tegen(lost, won) + ", en " + gelijk + "."
                                                  : "De match is onbeslist, " + tegen(won, lost) + ", en " + gelijk + ".";
+        // Heard with the box, for a child who listens and leaves it open; again, with the way on,
+        // once it is closed.
+        uit.push_back(Melding{ "Alle beurten werden gespeeld !" + kKies, uitslag });
         uit.push_back(spel::Zeg{ "Alle spelletjes zijn gespeeld. " + uitslag
                                  + " Druk op F10 voor het menu met opnieuw spelen, ander spel of stoppen." });
         return true;
     }
     // Three tests, each with its box: after a double count two may hold.
     if (won > lost)
-        uit.push_back(Melding{ "Je hebt gewonnen van de computer !" + kKies });
+        uit.push_back(Melding{ "Je hebt gewonnen van de computer !" + kKies, {} });
     if (lost > won)
-        uit.push_back(Melding{ "Je werd verslagen door de computer !" + kKies });
+        uit.push_back(Melding{ "Je werd verslagen door de computer !" + kKies, {} });
     if (won == lost || drawn == s.AantalBeurten)
-        uit.push_back(Melding{ "Het spel eindigde onbeslist !" + kKies });
+        uit.push_back(Melding{ "Het spel eindigde onbeslist !" + kKies, {} });
     uit.push_back(spel::EindeMatch{ won, lost });
     return true;
 }

@@ -128,6 +128,7 @@ struct ToonDeksel {
 // A message box with this text (UTF-8).
 struct Melding {
     std::string tekst;
+    std::string zin; // what a screen reader reads with the box, after its text
     bool operator==(const Melding &) const = default;
 };
 

@@ -361,7 +361,9 @@ void frmOxo6::toon(const Oxo6::Gebeurtenissen &gebeurtenissen)
         },
         [this](const Oxo6::ZegKort &z) { announce(tekst(z.tekst), Announcer::News::Overtaken); },
         [this](const Oxo6::ToonDeksel &) { imgXO1->show(); },
-        [this](const Oxo6::Melding &m) { ctx_.messages.show(tekst(m.tekst)); },
+        [this](const Oxo6::Melding &m) {
+            ctx_.messages.show(tekst(m.tekst), MessageBoxes::kTitle, MessageBoxes::Icon::None, tekst(m.zin));
+        },
         [this](const spel::Zeg &z) { announce(tekst(z.tekst)); },
         [this](const spel::Gespeeld &) { txtScoreTotaal->setText(QString::number(spel_.score.gespeeld)); },
         [this](const spel::EindeSpel &e) { toonEindeSpel(e); },
