@@ -499,7 +499,7 @@ private Q_SLOTS:
         QTest::newRow("playing itself, the result said short")
             << ".X./OOO/X.X" << "solo, score=2-3-1 of 6" << "2-3-1 of 6"
             << "counted, Lijn2, bericht \"De computer wint deze beurt !\", timer Timer11 2000 ms, end \"\" lost unsaid, "
-               "close all, say \"O wint, 2 tegen 4.\""
+               "close all, say \"O wint, 4 tegen 2.\""
             << "2-4-1 of 7" << "2-4-1 of 7";
         QTest::newRow("the game goes on with sounds off: the empty path")
             << "X../.../..." << "stil" << "0-0-0 of 0" << "sound off" << "0-0-0 of 0" << "0-0-0 of 0";

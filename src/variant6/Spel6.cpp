@@ -182,15 +182,18 @@ Gebeurtenissen ControleerBord(Spel6 &s, Tellers &tel)
     s.score.verloren = tel.TelVerloren;
     // Counted again on a board still shown: heard again, with the score it now has. Playing
     // itself, the computer says it short, as the next game's marks follow two seconds apart:
-    // X's games against O's (the scoreboard counts X's under "gewonnen", O's under "verloren").
+    // the winner's games first, as the match's end says them (the scoreboard counts X's under
+    // "gewonnen", O's under "verloren").
     einde.zin = s.computerSolo ? spel::Zin::Geen : spel::Zin::Na;
     uit.push_back(einde);
     for (Cel &c : s.bord)
         c.open = false;
     uit.push_back(SluitBord{});
-    if (s.computerSolo)
-        uit.push_back(spel::Zeg{ zin + ", " + std::to_string(tel.TelGewonnen) + " tegen "
-                                 + std::to_string(tel.TelVerloren) + "." });
+    if (s.computerSolo) {
+        const bool oWint = u.soort == Uitslag::Soort::OWint;
+        uit.push_back(spel::Zeg{ zin + ", " + std::to_string(oWint ? tel.TelVerloren : tel.TelGewonnen) + " tegen "
+                                 + std::to_string(oWint ? tel.TelGewonnen : tel.TelVerloren) + "." });
+    }
     return uit;
 }
 
