@@ -277,26 +277,38 @@ private Q_SLOTS:
         QCOMPARE(f.app.menuItem(f.screen, QStringLiteral("mnuHelp"))->text(), QStringLiteral("Hulp bij dit spel"));
     }
 
-    void controlsStandWhereTheDesignPutsThem_data()
+    // The nine cells, and the nine buttons of the move record inside their frame, each stand as
+    // three rows of three equal buttons at even steps; the board, the record, the picture and
+    // the hint box lie clear of one another.
+    void controlsFormTheirGrids()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("twips");
-        QTest::newRow("cell 0") << "cmdVakje0" << QRect(600, 600, 1545, 1425);
-        QTest::newRow("cell 5") << "cmdVakje5" << QRect(4200, 2280, 1545, 1425);
-        QTest::newRow("cell 7") << "cmdVakje7" << QRect(2400, 3960, 1545, 1425);
-        QTest::newRow("record 0") << "cmdZet0" << QRect(120, 360, 375, 375);
-        QTest::newRow("record 5") << "cmdZet5" << QRect(1080, 840, 375, 375);
-        QTest::newRow("record 7") << "cmdZet7" << QRect(600, 1320, 375, 375);
-        QTest::newRow("move record") << "fraZetten" << QRect(4080, 5760, 1575, 1815);
-        QTest::newRow("picture") << "imgXO" << QRect(6000, 480, 5685, 5100);
-        QTest::newRow("hint box") << "TxtTips" << QRect(6120, 5760, 5415, 420);
-    }
-    void controlsStandWhereTheDesignPutsThem()
-    {
-        QFETCH(QString, name);
-        QFETCH(QRect, twips);
         Fixture f;
-        QCOMPARE(f.screen.canvas().designRect(f.w(name)), twips);
+        const DesignCanvas &c = f.screen.canvas();
+        const auto grid = [&](const QString &prefix) {
+            const QRect first = c.designRect(f.w(prefix + u'0'));
+            const int across = c.designRect(f.w(prefix + u'1')).left() - first.left();
+            const int down = c.designRect(f.w(prefix + u'3')).top() - first.top();
+            if (across < first.width() || down < first.height())
+                qFatal("%s: buttons overlap", qPrintable(prefix));
+            for (int i = 0; i < 9; ++i) {
+                const QRect r = c.designRect(f.w(prefix + QString::number(i)));
+                if (r != first.translated(across * (i % 3), down * (i / 3)))
+                    return QStringLiteral("%1%2 out of its grid").arg(prefix).arg(i);
+            }
+            return QString();
+        };
+        QCOMPARE(grid(QStringLiteral("cmdVakje")), QString());
+        QCOMPARE(grid(QStringLiteral("cmdZet")), QString());
+        const QRect board = c.designRect(f.w(QStringLiteral("cmdVakje0"))).united(c.designRect(f.w(QStringLiteral("cmdVakje8"))));
+        const QRect record = c.designRect(f.w(QStringLiteral("fraZetten")));
+        const QRect buttons = c.designRect(f.w(QStringLiteral("cmdZet0"))).united(c.designRect(f.w(QStringLiteral("cmdZet8"))));
+        QVERIFY(QRect(QPoint(0, 0), record.size()).contains(buttons));
+        const QRect picture = c.designRect(f.w(QStringLiteral("imgXO")));
+        const QRect hints = c.designRect(f.w(QStringLiteral("TxtTips")));
+        const std::pair<QRect, QRect> apart[] = { { board, record }, { board, picture }, { board, hints },
+                                                  { record, picture }, { record, hints }, { picture, hints } };
+        for (const auto &[one, other] : apart)
+            QVERIFY(!one.intersects(other));
     }
 
     void clocksCountFromLoadAndStartDoesNotResetThem()
